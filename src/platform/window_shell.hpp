@@ -1,0 +1,214 @@
+// The window shell: the platform layer that owns windows, the message loop, the web view, the IPC
+// bridge and the platform facilities. Application code talks only to these interfaces; each back end
+// (gtk today) implements them, and src/platform/testing has a recording double for unit tests.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "context/app_context.hpp"
+
+namespace ruvo::platform {
+
+using Json = nlohmann::ordered_json;
+
+template <typename T = void>
+using Result = std::expected<T, std::string>;
+
+struct PhysicalSize {
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+};
+
+struct PhysicalPosition {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+};
+
+struct Monitor {
+  PhysicalPosition position;
+  PhysicalSize size;
+  double scale_factor = 1.0;
+};
+
+// One native window with its web view. Every operation may fail (the window can be gone); callers that
+// do not care ignore the error.
+class Window {
+ public:
+  virtual ~Window() = default;
+  virtual const std::string& label() const = 0;
+
+  virtual Result<> show() = 0;
+  virtual Result<> hide() = 0;
+  virtual Result<> set_focus() = 0;
+  virtual Result<> unminimize() = 0;
+  virtual Result<> minimize() = 0;
+  virtual Result<> maximize() = 0;
+  virtual Result<> unmaximize() = 0;
+  virtual Result<> close() = 0;
+  virtual Result<> set_title(std::string_view title) = 0;
+  // Sizes are inner (client-area) sizes in physical pixels; positions are the outer top-left corner.
+  virtual Result<> set_size(PhysicalSize size) = 0;
+  virtual Result<> set_position(PhysicalPosition position) = 0;
+
+  virtual Result<std::string> title() const = 0;
+  virtual Result<PhysicalSize> inner_size() const = 0;
+  virtual Result<PhysicalPosition> outer_position() const = 0;
+  virtual Result<bool> is_visible() const = 0;
+  virtual Result<bool> is_minimized() const = 0;
+  virtual Result<bool> is_maximized() const = 0;
+  virtual Result<bool> is_focused() const = 0;
+  virtual Result<double> scale_factor() const = 0;
+  virtual Result<std::optional<Monitor>> current_monitor() const = 0;
+  virtual Result<std::vector<Monitor>> available_monitors() const = 0;
+  virtual Result<std::optional<Monitor>> primary_monitor() const = 0;
+
+  // The address of the document the window's web view shows.
+  virtual std::string url() const = 0;
+  // Runs a script in the window's top-level document (fire and forget).
+  virtual void eval(std::string_view script) = 0;
+};
+
+// Events of a window, delivered on the main thread to the window-event handler.
+struct WindowEvent {
+  enum class Kind { Resized, Moved, CloseRequested, Destroyed, Focused, ScaleFactorChanged };
+  Kind kind = Kind::Resized;
+  PhysicalSize size;          // Resized
+  PhysicalPosition position;  // Moved
+  bool focused = false;       // Focused
+  double scale_factor = 1.0;  // ScaleFactorChanged
+};
+
+// Handed to the window-event handler with a CloseRequested event: calling prevent_close keeps the window.
+class CloseRequest {
+ public:
+  void prevent_close() { prevented_ = true; }
+  bool prevented() const { return prevented_; }
+
+ private:
+  bool prevented_ = false;
+};
+
+// Type-indexed state that any handler can look up; a value once managed stays.
+class ManagedState {
+ public:
+  template <typename T>
+  bool manage(T value) {
+    return values_.try_emplace(std::type_index(typeid(T)), std::move(value)).second;
+  }
+  template <typename T>
+  const T* try_get() const {
+    auto it = values_.find(std::type_index(typeid(T)));
+    return it == values_.end() ? nullptr : std::any_cast<T>(&it->second);
+  }
+
+ private:
+  std::unordered_map<std::type_index, std::any> values_;
+};
+
+// The folders the shell writes into, resolved by the platform from its environment.
+struct AppPaths {
+  std::string roaming_data_dir;  // RoamingAppData\<identifier>, $XDG_CONFIG_HOME/<identifier>
+  std::string local_data_dir;    // LOCALAPPDATA\<identifier>, $XDG_DATA_HOME/<identifier>
+  std::string executable;        // canonical path of the running executable
+};
+
+class App;
+
+// The running application as handlers see it. Only used on the main thread.
+class AppHandle {
+ public:
+  virtual ~AppHandle() = default;
+  virtual Window* get_window(std::string_view label) = 0;
+  virtual ManagedState& state() = 0;
+  virtual const context::AppContext& context() const = 0;
+  virtual Result<AppPaths> paths() const = 0;
+  // Emits an event to every listener of every page.
+  virtual void emit(std::string_view event, const Json& payload) = 0;
+  // Ends the message loop; the process exits with `code` after the before-exit clean-up.
+  virtual void exit(int code) = 0;
+  // Runs the before-exit clean-up, starts this executable again with the same arguments and exits 0.
+  virtual void restart() = 0;
+  // Runs `fn` on the main thread (safe to call from any thread).
+  virtual void run_on_main_thread(std::function<void()> fn) = 0;
+};
+
+// Answers one command call; exactly one of the two is called, once. Safe to call from any thread.
+class Resolver {
+ public:
+  virtual ~Resolver() = default;
+  virtual void resolve(const Json& value) = 0;
+  virtual void reject(const Json& error) = 0;
+};
+
+struct InvokeRequest {
+  std::string command;
+  Json args;                  // the JSON body (an object), or null
+  std::string raw_body;       // the body's bytes when the page sent binary data
+  std::string window_label;
+};
+
+using CommandHandler =
+    std::function<void(AppHandle& app, InvokeRequest request, std::shared_ptr<Resolver> resolver)>;
+using WindowEventHandler = std::function<void(Window& window, const WindowEvent& event, CloseRequest& close)>;
+using SetupHook = std::function<Result<>(AppHandle& app)>;
+using SecondInstanceHandler =
+    std::function<void(AppHandle& app, std::vector<std::string> args, std::string working_dir)>;
+
+// A platform facility (single instance, opening links, self-update, notifications, deep links).
+// Facilities are set up one by one in registration order when the application is built.
+class Facility {
+ public:
+  virtual ~Facility() = default;
+  virtual std::string_view name() const = 0;
+  virtual Result<> setup(AppHandle& app, const Json& settings) = 0;
+};
+
+// A built application, ready to run its message loop on the calling (main) thread.
+class App {
+ public:
+  virtual ~App() = default;
+  // Creates the configured windows when the loop is ready, calls the setup hook once, then runs the
+  // loop. Returns the process exit code when the loop ends.
+  virtual int run() = 0;
+};
+
+class AppBuilder {
+ public:
+  virtual ~AppBuilder() = default;
+  virtual const std::string& invoke_key() const = 0;
+  virtual void register_facility(std::unique_ptr<Facility> facility) = 0;
+  virtual void set_command_handler(CommandHandler handler) = 0;
+  virtual void set_window_event_handler(WindowEventHandler handler) = 0;
+  virtual void set_setup_hook(SetupHook hook) = 0;
+  // Registers the shell's core facilities, sets up the registered ones in order, and returns the
+  // application. A facility may end the process here (a second instance hands over and exits 0).
+  virtual Result<std::unique_ptr<App>> build(context::AppContext context) = 0;
+};
+
+// The entry point into a back end.
+class WindowShell {
+ public:
+  virtual ~WindowShell() = default;
+  virtual std::unique_ptr<AppBuilder> create_builder(std::string invoke_key) = 0;
+
+  // The five facilities the shell registers, in the order it registers them.
+  virtual std::unique_ptr<Facility> single_instance(SecondInstanceHandler on_second_instance) = 0;
+  virtual std::unique_ptr<Facility> opening_links() = 0;
+  virtual std::unique_ptr<Facility> self_update() = 0;
+  virtual std::unique_ptr<Facility> notifications() = 0;
+  virtual std::unique_ptr<Facility> deep_links() = 0;
+};
+
+}  // namespace ruvo::platform
