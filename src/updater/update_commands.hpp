@@ -1,0 +1,15 @@
+// The update commands the dashboard calls. The two checks run on the task runtime and answer through
+// the resolver; relaunch runs on the main thread and ends the process instead of answering.
+#pragma once
+
+#include <memory>
+
+#include "src/platform/window_shell.hpp"
+
+namespace ruvo::updater {
+
+void check_for_updates(platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver);
+void check_and_install_updates(platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver);
+void relaunch_app(platform::AppHandle& app);
+
+}  // namespace ruvo::updater
