@@ -134,6 +134,8 @@ class AppHandle {
   virtual ManagedState& state() = 0;
   virtual const context::AppContext& context() const = 0;
   virtual Result<AppPaths> paths() const = 0;
+  // The process's command-line arguments, the program's own name first.
+  virtual std::vector<std::string> args() const { return {}; }
   // Emits an event to every listener of every page.
   virtual void emit(std::string_view event, const Json& payload) = 0;
   // Ends the message loop; the process exits with `code` after the before-exit clean-up.

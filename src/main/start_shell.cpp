@@ -1,0 +1,54 @@
+#include "src/main/start_shell.hpp"
+
+#include <cstdio>
+
+#include "src/main/app_hooks.hpp"
+#include "src/platform/invoke_key.hpp"
+#include "src/platform/logging.hpp"
+#include "src/platform/sized_thread.hpp"
+
+namespace ruvo::shell {
+namespace {
+
+int fail(std::string_view message, std::string_view cause) {
+  if (cause.empty()) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+  } else {
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(message.size()), message.data(),
+                 static_cast<int>(cause.size()), cause.data());
+  }
+  return kStartupFailureExitCode;
+}
+
+}  // namespace
+
+int start_shell(platform::WindowShell& window_shell, ContextBuilder build_context) {
+  log::init_from_environment();
+
+  auto key = platform::make_invoke_key(platform::system_random());
+  if (!key) return fail(kRunFailed, key.error());
+  auto builder = window_shell.create_builder(*key);
+
+  // Single instance goes first so that a second start hands over before anything else is set up;
+  // deep links go last so that they read the command line of a process that will keep running.
+  builder->register_facility(window_shell.single_instance(on_second_instance));
+  builder->register_facility(window_shell.opening_links());
+  builder->register_facility(window_shell.self_update());
+  builder->register_facility(window_shell.notifications());
+  builder->register_facility(window_shell.deep_links());
+
+  builder->set_command_handler(dispatch_command);
+  builder->set_window_event_handler(on_main_window_event);
+  builder->set_setup_hook(setup_app);
+
+  auto built = platform::run_on_sized_thread<context::AppContext>(kContextThreadName, kContextThreadStackBytes,
+                                                                  std::move(build_context));
+  if (!built) return fail(kThreadCreateFailed, built.error());
+  if (!*built) return fail(kContextCreationFailed, {});
+
+  auto app = builder->build(std::move(**built));
+  if (!app) return fail(kRunFailed, app.error());
+  return (*app)->run();
+}
+
+}  // namespace ruvo::shell

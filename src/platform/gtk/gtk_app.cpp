@@ -1,0 +1,138 @@
+#include "src/platform/gtk/gtk_app.hpp"
+
+#include <cstdlib>
+
+#include "src/platform/app_origin.hpp"
+#include "src/platform/gtk/app_scheme.hpp"
+#include "src/platform/gtk/webdriver_automation.hpp"
+
+namespace ruvo::platform::gtk {
+namespace {
+
+std::string env_or(const char* name, std::string fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? std::string(value) : std::move(fallback);
+}
+
+std::string home_dir() { return env_or("HOME", g_get_home_dir()); }
+
+}  // namespace
+
+GtkShellApp::GtkShellApp(context::AppContext context, Handlers handlers, std::vector<std::string> args)
+    : context_(std::move(context)), handlers_(std::move(handlers)), args_(std::move(args)) {}
+
+GtkShellApp::~GtkShellApp() {
+  windows_.clear();
+  closed_windows_.clear();
+  if (content_manager_) g_object_unref(content_manager_);
+  if (web_context_) g_object_unref(web_context_);
+}
+
+Result<> GtkShellApp::init_web_context() {
+  // The web view's storage (the dashboard's own data and its offline back end) lives in the user's
+  // data folder under the identifier, so it survives restarts.
+  std::string data_root = env_or("XDG_DATA_HOME", home_dir() + "/.local/share") + "/" + context_.config.identifier;
+  std::string cache_root = env_or("XDG_CACHE_HOME", home_dir() + "/.cache") + "/" + context_.config.identifier;
+  WebKitWebsiteDataManager* data_manager = webkit_website_data_manager_new(
+      "base-data-directory", (data_root + "/webview").c_str(), "base-cache-directory",
+      (cache_root + "/webview").c_str(), nullptr);
+  web_context_ = webkit_web_context_new_with_website_data_manager(data_manager);
+  g_object_unref(data_manager);
+
+  automation_ = automation_requested();
+  if (automation_) enable_automation(web_context_, [this]() -> WebKitWebView* {
+    auto* window = static_cast<GtkAppWindow*>(get_window("main"));
+    return window ? window->view() : nullptr;
+  });
+
+  register_app_scheme(web_context_, context_);
+  content_manager_ = webkit_user_content_manager_new();
+  return {};
+}
+
+WebKitWebView* GtkShellApp::new_view() {
+  return WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_, "user-content-manager",
+                                      content_manager_, "is-controlled-by-automation", automation_, nullptr));
+}
+
+void GtkShellApp::create_window(const context::WindowConfig& config) {
+  WebKitWebView* view = new_view();
+  auto window = std::make_unique<GtkAppWindow>(
+      config, view, context_.icon,
+      [this](GtkAppWindow& w, const WindowEvent& event, CloseRequest& close) { on_window_event(w, event, close); });
+  // A driver closes its browsing context through the view.
+  g_signal_connect(view, "close", G_CALLBACK(+[](WebKitWebView*, gpointer w) {
+                     static_cast<GtkAppWindow*>(w)->close();
+                   }),
+                   window.get());
+  auto* raw = window.get();
+  windows_.emplace(config.label, std::move(window));
+  raw->load(app_url(config.url));
+  raw->present_initially(config.visible);
+}
+
+void GtkShellApp::on_window_event(GtkAppWindow& window, const WindowEvent& event, CloseRequest& close) {
+  if (handlers_.window_event) handlers_.window_event(window, event, close);
+  if (event.kind != WindowEvent::Kind::Destroyed) return;
+  // The application ends when its last window has closed.
+  auto it = windows_.find(window.label());
+  if (it != windows_.end()) {
+    closed_windows_.push_back(std::move(it->second));
+    windows_.erase(it);
+  }
+  if (windows_.empty()) exit(0);
+}
+
+int GtkShellApp::run() {
+  for (const auto& config : context_.config.windows) create_window(config);
+  if (handlers_.setup) (void)handlers_.setup(*this);
+  if (!exiting_) gtk_main();
+  return exit_code_;
+}
+
+Window* GtkShellApp::get_window(std::string_view label) {
+  auto it = windows_.find(label);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+Result<AppPaths> GtkShellApp::paths() const {
+  const std::string& id = context_.config.identifier;
+  AppPaths paths;
+  paths.roaming_data_dir = env_or("XDG_CONFIG_HOME", home_dir() + "/.config") + "/" + id;
+  paths.local_data_dir = env_or("LOCALAPPDATA", env_or("XDG_DATA_HOME", home_dir() + "/.local/share")) + "/" + id;
+  char* exe = g_file_read_link("/proc/self/exe", nullptr);
+  if (exe) {
+    paths.executable = exe;
+    g_free(exe);
+  }
+  return paths;
+}
+
+void GtkShellApp::emit(std::string_view, const Json&) {
+  // Page events travel through the IPC bridge, which the bridge's own layer installs.
+}
+
+void GtkShellApp::exit(int code) {
+  exit_code_ = code;
+  if (exiting_) return;
+  exiting_ = true;
+  if (gtk_main_level() > 0) gtk_main_quit();
+}
+
+void GtkShellApp::restart() {
+  // Relaunching belongs to the self-update layer; without it the application just exits.
+  exit(0);
+}
+
+void GtkShellApp::run_on_main_thread(std::function<void()> fn) {
+  auto* task = new std::function<void()>(std::move(fn));
+  g_idle_add_full(
+      G_PRIORITY_DEFAULT,
+      [](gpointer data) -> gboolean {
+        (*static_cast<std::function<void()>*>(data))();
+        return G_SOURCE_REMOVE;
+      },
+      task, [](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+}
+
+}  // namespace ruvo::platform::gtk

@@ -1,0 +1,89 @@
+#include "src/platform/gtk/gtk_window_shell.hpp"
+
+#include <gtk/gtk.h>
+
+#include "src/platform/gtk/gtk_app.hpp"
+
+namespace ruvo::platform::gtk {
+namespace {
+
+// A facility whose behaviour this back end does not provide yet; it only keeps its place in the order.
+class InertFacility final : public Facility {
+ public:
+  explicit InertFacility(std::string name) : name_(std::move(name)) {}
+  std::string_view name() const override { return name_; }
+  Result<> setup(AppHandle&, const Json&) override { return {}; }
+
+ private:
+  std::string name_;
+};
+
+const Json& facility_settings(const context::FacilitySettings& settings, std::string_view name) {
+  static const Json none = Json::object();
+  if (name == "single-instance") return settings.single_instance;
+  if (name == "shell") return settings.shell;
+  if (name == "updater") return settings.updater;
+  if (name == "notification") return settings.notification;
+  if (name == "deep-link") return settings.deep_link;
+  return none;
+}
+
+class GtkAppBuilder final : public AppBuilder {
+ public:
+  GtkAppBuilder(std::string invoke_key, std::vector<std::string> args) : args_(std::move(args)) {
+    handlers_.invoke_key = std::move(invoke_key);
+  }
+
+  const std::string& invoke_key() const override { return handlers_.invoke_key; }
+  void register_facility(std::unique_ptr<Facility> facility) override { facilities_.push_back(std::move(facility)); }
+  void set_command_handler(CommandHandler handler) override { handlers_.command = std::move(handler); }
+  void set_window_event_handler(WindowEventHandler handler) override { handlers_.window_event = std::move(handler); }
+  void set_setup_hook(SetupHook hook) override { handlers_.setup = std::move(hook); }
+
+  Result<std::unique_ptr<App>> build(context::AppContext context) override {
+    if (!gtk_init_check(nullptr, nullptr)) {
+      return std::unexpected("failed to initialise gtk: cannot open display");
+    }
+    auto app = std::make_unique<GtkShellApp>(std::move(context), std::move(handlers_), std::move(args_));
+    if (auto ok = app->init_web_context(); !ok) return std::unexpected(ok.error());
+    for (auto& facility : facilities_) {
+      auto ok = facility->setup(*app, facility_settings(app->context().config.facilities, facility->name()));
+      if (!ok) return std::unexpected("failed to setup facility " + std::string(facility->name()) + ": " + ok.error());
+    }
+    app->adopt_facilities(std::move(facilities_));
+    return std::unique_ptr<App>(std::move(app));
+  }
+
+ private:
+  Handlers handlers_;
+  std::vector<std::string> args_;
+  std::vector<std::unique_ptr<Facility>> facilities_;
+};
+
+class GtkWindowShell final : public WindowShell {
+ public:
+  explicit GtkWindowShell(std::vector<std::string> args) : args_(std::move(args)) {}
+
+  std::unique_ptr<AppBuilder> create_builder(std::string invoke_key) override {
+    return std::make_unique<GtkAppBuilder>(std::move(invoke_key), args_);
+  }
+  std::unique_ptr<Facility> single_instance(SecondInstanceHandler) override {
+    return std::make_unique<InertFacility>("single-instance");
+  }
+  std::unique_ptr<Facility> opening_links() override { return std::make_unique<InertFacility>("shell"); }
+  std::unique_ptr<Facility> self_update() override { return std::make_unique<InertFacility>("updater"); }
+  std::unique_ptr<Facility> notifications() override { return std::make_unique<InertFacility>("notification"); }
+  std::unique_ptr<Facility> deep_links() override { return std::make_unique<InertFacility>("deep-link"); }
+
+ private:
+  std::vector<std::string> args_;
+};
+
+}  // namespace
+
+std::unique_ptr<WindowShell> make_window_shell(int argc, char** argv) {
+  std::vector<std::string> args(argv, argv + argc);
+  return std::make_unique<GtkWindowShell>(std::move(args));
+}
+
+}  // namespace ruvo::platform::gtk

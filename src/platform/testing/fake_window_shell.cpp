@@ -1,0 +1,98 @@
+#include "src/platform/testing/fake_window_shell.hpp"
+
+namespace ruvo::platform::testing {
+namespace {
+
+class RecordingFacility final : public Facility {
+ public:
+  RecordingFacility(std::string name, std::shared_ptr<FakeShellLog> log) : name_(std::move(name)), log_(std::move(log)) {}
+  std::string_view name() const override { return name_; }
+  Result<> setup(AppHandle&, const Json&) override {
+    log_->facility_setups.push_back(name_);
+    return {};
+  }
+
+ private:
+  std::string name_;
+  std::shared_ptr<FakeShellLog> log_;
+};
+
+class NullAppHandle final : public AppHandle {
+ public:
+  explicit NullAppHandle(const context::AppContext& context) : context_(context) {}
+  Window* get_window(std::string_view) override { return nullptr; }
+  ManagedState& state() override { return state_; }
+  const context::AppContext& context() const override { return context_; }
+  Result<AppPaths> paths() const override { return std::unexpected("no paths in tests"); }
+  void emit(std::string_view, const Json&) override {}
+  void exit(int) override {}
+  void restart() override {}
+  void run_on_main_thread(std::function<void()> fn) override { fn(); }
+
+ private:
+  const context::AppContext& context_;
+  ManagedState state_;
+};
+
+class FakeApp final : public App {
+ public:
+  FakeApp(std::shared_ptr<FakeShellLog> log, int code) : log_(std::move(log)), code_(code) {}
+  int run() override {
+    log_->calls.push_back("run");
+    return code_;
+  }
+
+ private:
+  std::shared_ptr<FakeShellLog> log_;
+  int code_;
+};
+
+class FakeBuilder final : public AppBuilder {
+ public:
+  FakeBuilder(std::string key, std::shared_ptr<FakeShellLog> log, FakeShellOptions options)
+      : key_(std::move(key)), log_(std::move(log)), options_(std::move(options)) {
+    log_->invoke_key = key_;
+  }
+  const std::string& invoke_key() const override { return key_; }
+  void register_facility(std::unique_ptr<Facility> facility) override {
+    log_->calls.push_back("register:" + std::string(facility->name()));
+    facilities_.push_back(std::move(facility));
+  }
+  void set_command_handler(CommandHandler) override { log_->calls.push_back("command-handler"); }
+  void set_window_event_handler(WindowEventHandler) override { log_->calls.push_back("window-event-handler"); }
+  void set_setup_hook(SetupHook) override { log_->calls.push_back("setup-hook"); }
+  Result<std::unique_ptr<App>> build(context::AppContext context) override {
+    log_->calls.push_back("build");
+    if (options_.build_error) return std::unexpected(*options_.build_error);
+    log_->built_context = std::move(context);
+    NullAppHandle handle(*log_->built_context);
+    for (auto& facility : facilities_) (void)facility->setup(handle, Json::object());
+    return std::unique_ptr<App>(std::make_unique<FakeApp>(log_, options_.run_exit_code));
+  }
+
+ private:
+  std::string key_;
+  std::shared_ptr<FakeShellLog> log_;
+  FakeShellOptions options_;
+  std::vector<std::unique_ptr<Facility>> facilities_;
+};
+
+}  // namespace
+
+FakeWindowShell::FakeWindowShell(FakeShellOptions options)
+    : options_(std::move(options)), log_(std::make_shared<FakeShellLog>()) {}
+
+std::unique_ptr<AppBuilder> FakeWindowShell::create_builder(std::string invoke_key) {
+  return std::make_unique<FakeBuilder>(std::move(invoke_key), log_, options_);
+}
+std::unique_ptr<Facility> FakeWindowShell::single_instance(SecondInstanceHandler) {
+  return std::make_unique<RecordingFacility>("single-instance", log_);
+}
+std::unique_ptr<Facility> FakeWindowShell::opening_links() { return std::make_unique<RecordingFacility>("shell", log_); }
+std::unique_ptr<Facility> FakeWindowShell::self_update() { return std::make_unique<RecordingFacility>("updater", log_); }
+std::unique_ptr<Facility> FakeWindowShell::notifications() {
+  return std::make_unique<RecordingFacility>("notification", log_);
+}
+std::unique_ptr<Facility> FakeWindowShell::deep_links() { return std::make_unique<RecordingFacility>("deep-link", log_); }
+
+}  // namespace ruvo::platform::testing
