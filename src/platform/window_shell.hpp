@@ -18,6 +18,8 @@
 #include <nlohmann/json.hpp>
 
 #include "context/app_context.hpp"
+#include "src/platform/desktop_integration.hpp"
+#include "src/platform/tray.hpp"
 
 namespace ruvo::platform {
 
@@ -25,6 +27,8 @@ using Json = nlohmann::ordered_json;
 
 template <typename T = void>
 using Result = std::expected<T, std::string>;
+
+class AppHandle;
 
 struct PhysicalSize {
   std::int32_t width = 0;
@@ -78,6 +82,9 @@ class Window {
   virtual std::string url() const = 0;
   // Runs a script in the window's top-level document (fire and forget).
   virtual void eval(std::string_view script) = 0;
+
+  // The application the window belongs to; null only for a window outside any application.
+  virtual AppHandle* app() { return nullptr; }
 };
 
 // Events of a window, delivered on the main thread to the window-event handler.
@@ -144,6 +151,17 @@ class AppHandle {
   virtual void restart() = 0;
   // Runs `fn` on the main thread (safe to call from any thread).
   virtual void run_on_main_thread(std::function<void()> fn) = 0;
+
+  // Adds the application's tray icon, kept until the process ends. Fails when the desktop has no tray.
+  virtual Result<> add_tray_icon(TrayIconSpec spec) {
+    (void)spec;
+    return std::unexpected("this window shell has no tray");
+  }
+  // Writes the per-user registration of a URL scheme, replacing an earlier one.
+  virtual Result<> register_url_scheme(const SchemeRegistration& registration) {
+    (void)registration;
+    return std::unexpected("this window shell cannot register URL schemes");
+  }
 };
 
 // Answers one command call; exactly one of the two is called, once. Safe to call from any thread.

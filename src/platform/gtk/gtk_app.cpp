@@ -5,6 +5,7 @@
 #include "src/platform/app_origin.hpp"
 #include "src/platform/gtk/app_scheme.hpp"
 #include "src/platform/gtk/webdriver_automation.hpp"
+#include "src/platform/xdg_scheme_registration.hpp"
 
 namespace ruvo::platform::gtk {
 namespace {
@@ -22,6 +23,7 @@ GtkShellApp::GtkShellApp(context::AppContext context, Handlers handlers, std::ve
     : context_(std::move(context)), handlers_(std::move(handlers)), args_(std::move(args)) {}
 
 GtkShellApp::~GtkShellApp() {
+  tray_.reset();
   windows_.clear();
   closed_windows_.clear();
   if (content_manager_) g_object_unref(content_manager_);
@@ -66,6 +68,14 @@ void GtkShellApp::create_window(const context::WindowConfig& config) {
                    }),
                    window.get());
   auto* raw = window.get();
+  raw->attach(*this);
+  g_signal_connect(view, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent load, gpointer self) {
+                     if (load != WEBKIT_LOAD_FINISHED) return;
+                     auto* w = static_cast<GtkAppWindow*>(self);
+                     auto* app = static_cast<GtkShellApp*>(w->app());
+                     for (auto& listener : app->page_load_listeners_) listener(*w);
+                   }),
+                   raw);
   windows_.emplace(config.label, std::move(window));
   raw->load(app_url(config.url));
   raw->present_initially(config.visible);
@@ -122,6 +132,18 @@ void GtkShellApp::exit(int code) {
 void GtkShellApp::restart() {
   // Relaunching belongs to the self-update layer; without it the application just exits.
   exit(0);
+}
+
+Result<> GtkShellApp::add_tray_icon(TrayIconSpec spec) {
+  if (tray_) return std::unexpected("the tray icon exists already");
+  auto tray = create_tray(*this, std::move(spec));
+  if (!tray) return std::unexpected(tray.error());
+  tray_ = std::move(*tray);
+  return {};
+}
+
+Result<> GtkShellApp::register_url_scheme(const SchemeRegistration& registration) {
+  return register_scheme_xdg(registration, xdg_dirs_from_environment());
 }
 
 void GtkShellApp::run_on_main_thread(std::function<void()> fn) {

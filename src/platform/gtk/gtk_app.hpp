@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "src/platform/gtk/gtk_tray.hpp"
 #include "src/platform/gtk/gtk_window.hpp"
 #include "src/platform/window_shell.hpp"
 
@@ -45,6 +46,15 @@ class GtkShellApp final : public App, public AppHandle {
   void restart() override;
   void run_on_main_thread(std::function<void()> fn) override;
 
+  // --- tray, URL scheme and page loads
+  Result<> add_tray_icon(TrayIconSpec spec) override;
+  Result<> register_url_scheme(const SchemeRegistration& registration) override;
+  // Called with the window each time its page has finished loading.
+  void add_page_load_listener(std::function<void(Window&)> listener) {
+    page_load_listeners_.push_back(std::move(listener));
+  }
+  // ---
+
  private:
   void create_window(const context::WindowConfig& config);
   void on_window_event(GtkAppWindow& window, const WindowEvent& event, CloseRequest& close);
@@ -60,6 +70,8 @@ class GtkShellApp final : public App, public AppHandle {
   bool automation_ = false;
   std::map<std::string, std::unique_ptr<GtkAppWindow>, std::less<>> windows_;
   std::vector<std::unique_ptr<GtkAppWindow>> closed_windows_;
+  std::unique_ptr<GtkTray> tray_;
+  std::vector<std::function<void(Window&)>> page_load_listeners_;
   int exit_code_ = 0;
   bool exiting_ = false;
 };

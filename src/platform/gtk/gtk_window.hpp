@@ -24,6 +24,8 @@ class GtkAppWindow final : public Window {
   void load(const std::string& uri);
   void present_initially(bool visible);
   WebKitWebView* view() const { return view_; }
+  void attach(AppHandle& app) { app_ = &app; }
+  AppHandle* app() override { return app_; }
   GtkWindow* native() const { return window_; }
 
   const std::string& label() const override { return label_; }
@@ -66,6 +68,7 @@ class GtkAppWindow final : public Window {
   GtkWindow* window_ = nullptr;
   WebKitWebView* view_ = nullptr;
   EventSink sink_;
+  AppHandle* app_ = nullptr;
   GdkWindowState state_ = GdkWindowState(0);
   PhysicalSize last_size_{};
   PhysicalPosition last_position_{};

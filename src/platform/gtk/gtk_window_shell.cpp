@@ -2,6 +2,8 @@
 
 #include <gtk/gtk.h>
 
+#include "src/platform/gtk/facility_deep_link.hpp"
+#include "src/platform/gtk/facility_single_instance.hpp"
 #include "src/platform/gtk/gtk_app.hpp"
 
 namespace ruvo::platform::gtk {
@@ -67,13 +69,13 @@ class GtkWindowShell final : public WindowShell {
   std::unique_ptr<AppBuilder> create_builder(std::string invoke_key) override {
     return std::make_unique<GtkAppBuilder>(std::move(invoke_key), args_);
   }
-  std::unique_ptr<Facility> single_instance(SecondInstanceHandler) override {
-    return std::make_unique<InertFacility>("single-instance");
+  std::unique_ptr<Facility> single_instance(SecondInstanceHandler on_second_instance) override {
+    return make_single_instance_facility(std::move(on_second_instance));
   }
   std::unique_ptr<Facility> opening_links() override { return std::make_unique<InertFacility>("shell"); }
   std::unique_ptr<Facility> self_update() override { return std::make_unique<InertFacility>("updater"); }
   std::unique_ptr<Facility> notifications() override { return std::make_unique<InertFacility>("notification"); }
-  std::unique_ptr<Facility> deep_links() override { return std::make_unique<InertFacility>("deep-link"); }
+  std::unique_ptr<Facility> deep_links() override { return make_deep_link_facility(); }
 
  private:
   std::vector<std::string> args_;

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "src/platform/single_instance.hpp"
+#include "src/platform/utf8_lossy.hpp"
+
+namespace ruvo::platform {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(HandoverPayload, NamesComeFromTheIdentifier) {
+  auto names = single_instance_names("ai.ruvo.desktop");
+  EXPECT_EQ(names.lock, "ai.ruvo.desktop-sim");
+  EXPECT_EQ(names.window_class, "ai.ruvo.desktop-sic");
+  EXPECT_EQ(names.window_title, "ai.ruvo.desktop-siw");
+}
+
+TEST(HandoverPayload, WorkingFolderBarArgumentsJoinedByBarsAndAZeroByte) {
+  using namespace std::string_literals;
+  EXPECT_EQ(encode_second_start("/home/u", {"/opt/ruvo", "ruvo://x"}), "/home/u|/opt/ruvo|ruvo://x\0"s);
+  EXPECT_EQ(encode_second_start("/home/\xff", {"/opt/ruvo"}), "|/opt/ruvo\0"s);  // not Unicode: sent empty
+}
+
+TEST(HandoverPayload, ReadingStopsAtTheZeroByteRepairsUtf8AndSplitsAtEveryBar) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string payload;
+    std::string dir;
+    Strings args;
+  };
+  const Case cases[] = {
+      {"/home/u|/opt/ruvo|ruvo://x\0"s, "/home/u", {"/opt/ruvo", "ruvo://x"}},
+      {"/w|/opt/ruvo|a|b\0ignored|c"s, "/w", {"/opt/ruvo", "a", "b"}},  // "a|b" was one argument
+      {"/w|/opt/ruvo"s, "/w", {"/opt/ruvo"}},                            // no zero byte: up to the end
+      {"|\0"s, "", {""}},
+      {"\0"s, "", {}},
+      {"/w|caf\xc3\xa9|bad\xff\0"s, "/w", {"caf\xc3\xa9", "bad\xEF\xBF\xBD"}},
+  };
+  for (const auto& c : cases) {
+    auto start = decode_second_start(c.payload);
+    EXPECT_EQ(start.working_dir, c.dir) << c.payload;
+    EXPECT_EQ(start.args, c.args) << c.payload;
+  }
+  auto round = decode_second_start(encode_second_start("/home/u", {"/opt/ruvo", "ruvo://dashboard"}));
+  EXPECT_EQ(round.working_dir, "/home/u");
+  EXPECT_EQ(round.args, (Strings{"/opt/ruvo", "ruvo://dashboard"}));
+}
+
+TEST(Utf8Lossy, ReplacesEachMaximalInvalidSubsequenceOnce) {
+  const std::string r = "\xEF\xBF\xBD";
+  struct Case {
+    std::string in, out;
+  };
+  const Case cases[] = {
+      {"plain", "plain"},
+      {"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80"},
+      {"a\x80" "b", "a" + r + "b"},
+      {"\xe2\x82", r},                     // truncated three-byte sequence: one replacement
+      {"\xe2\x82" "a", r + "a"},
+      {"\xf0\x9f\x98", r},
+      {"\xc0\xaf", r + r},                 // overlong: each byte on its own
+      {"\xed\xa0\x80", r + r + r},         // surrogate
+      {"\xf4\x90\x80\x80", r + r + r + r}, // above U+10FFFF
+      {"\xff", r},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(utf8_lossy(c.in), c.out) << c.in;
+    EXPECT_EQ(is_valid_utf8(c.in), c.in == c.out) << c.in;
+  }
+}
+
+}  // namespace
+}  // namespace ruvo::platform
