@@ -1,6 +1,7 @@
 #include "src/main/dispatch_command.hpp"
 
 #include <charconv>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
