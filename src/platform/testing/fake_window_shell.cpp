@@ -1,5 +1,7 @@
 #include "src/platform/testing/fake_window_shell.hpp"
 
+#include "src/platform/testing/memory_credential_store.hpp"
+
 namespace ruvo::platform::testing {
 namespace {
 
@@ -94,5 +96,6 @@ std::unique_ptr<Facility> FakeWindowShell::notifications() {
   return std::make_unique<RecordingFacility>("notification", log_);
 }
 std::unique_ptr<Facility> FakeWindowShell::deep_links() { return std::make_unique<RecordingFacility>("deep-link", log_); }
+std::shared_ptr<CredentialStore> FakeWindowShell::credential_store() { return std::make_shared<MemoryCredentialStore>(); }
 
 }  // namespace ruvo::platform::testing
