@@ -3,8 +3,8 @@
 namespace ruvo::shell {
 
 void reveal_main_window(platform::AppHandle& app) {
-  platform::Window* window = app.get_window("main");
-  if (!window) return;
+  platform::Window* window = app.get_window(kMainWindowLabel);
+  if (window == nullptr) return;
   (void)window->unminimize();
   (void)window->show();
   (void)window->set_focus();

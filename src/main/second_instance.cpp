@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "src/main/app_hooks.hpp"
+#include "src/main/reveal_main_window.hpp"
 #include "src/platform/deep_link.hpp"
 
 namespace ruvo::shell {
@@ -12,7 +13,7 @@ void on_second_instance(platform::AppHandle& app, std::vector<std::string> args,
     (*inbox)->take_args(args);
   }
   // Focus only: a window hidden in the tray or minimised stays so.
-  platform::Window* window = app.get_window("main");
+  platform::Window* window = app.get_window(kMainWindowLabel);
   if (!window) return;
   if (window->is_visible().value_or(false) && !window->is_minimized().value_or(true)) (void)window->set_focus();
 }

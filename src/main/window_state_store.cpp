@@ -1,6 +1,7 @@
 #include "src/main/window_state_store.hpp"
 
 #include "src/main/window_state.hpp"
+#include "src/main/reveal_main_window.hpp"
 #include "src/platform/logging.hpp"
 #include "src/platform/whole_file.hpp"
 
@@ -39,7 +40,7 @@ void save_window_state(platform::Window& window) {
 }
 
 void restore_window_state(platform::AppHandle& app) {
-  platform::Window* window = app.get_window("main");
+  platform::Window* window = app.get_window(kMainWindowLabel);
   if (!window) return;
   auto path = window_state_path(app);
   if (!path) return;

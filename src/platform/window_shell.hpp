@@ -18,15 +18,14 @@
 #include <nlohmann/json.hpp>
 
 #include "context/app_context.hpp"
+#include "src/platform/credential_store.hpp"
+#include "src/platform/result.hpp"
 #include "src/platform/desktop_integration.hpp"
 #include "src/platform/tray.hpp"
 
 namespace ruvo::platform {
 
 using Json = nlohmann::ordered_json;
-
-template <typename T = void>
-using Result = std::expected<T, std::string>;
 
 class AppHandle;
 
@@ -229,6 +228,9 @@ class WindowShell {
   virtual std::unique_ptr<Facility> self_update() = 0;
   virtual std::unique_ptr<Facility> notifications() = 0;
   virtual std::unique_ptr<Facility> deep_links() = 0;
+
+  // The operating system's credential store.
+  virtual std::shared_ptr<CredentialStore> credential_store() = 0;
 };
 
 }  // namespace ruvo::platform
