@@ -1,0 +1,68 @@
+"""Closing into the tray, coming back from it, its menu, and a desktop without a tray."""
+
+import time
+import unittest
+
+from .harness import app
+from .window_support import (WARN, click, focused_window, mapped, request_close, start_tray_host, tray_icon_centre)
+
+
+class WithATrayHost(unittest.TestCase):
+    def setUp(self):
+        start_tray_host(self)
+        self.home = app.Home()
+        self.addCleanup(self.home.remove)
+        self.program = app.Program(self.home, env=WARN)
+        self.addCleanup(self.program.stop)
+        self.window = app.find_window("Ruvo", pid=self.program.process.pid)
+        self.icon = tray_icon_centre()
+
+    def close_into_tray(self):
+        request_close(self.window)
+        self.assertTrue(app.wait_until(lambda: not mapped(self.window)), "the window stayed on screen")
+        time.sleep(0.5)
+        self.assertIsNone(self.program.process.poll(), "the process ended")
+
+    def test_close_hides_and_a_left_click_brings_it_back_focused_where_it_was(self):
+        app.x11("xdotool", "windowmove", "--sync", self.window, "300", "120")
+        before = app.wait_until(lambda: (g := app.geometry(self.window))["x"] != 0 and g)
+        self.close_into_tray()
+        click(self.icon, 1)
+        self.assertTrue(app.wait_until(lambda: mapped(self.window)), "the window did not come back")
+        self.assertTrue(app.wait_until(lambda: focused_window() == self.window), "the window is not focused")
+        self.assertEqual(app.geometry(self.window), before)
+
+    def test_a_right_click_opens_the_menu_without_revealing_and_quit_ends_with_zero(self):
+        self.close_into_tray()
+        click(self.icon, 3)
+        time.sleep(1)
+        self.assertFalse(mapped(self.window), "a right click revealed the window")
+        # The menu holds "Open Ruvo" then "Quit": the second item, from the keyboard.
+        app.x11("xdotool", "key", "Down", "Down", "Return")
+        self.assertEqual(self.program.wait(timeout=20), 0)
+        self.assertNotIn("WARN", self.program.stderr())
+
+    def test_open_ruvo_in_the_menu_reveals_the_window(self):
+        self.close_into_tray()
+        click(self.icon, 3)
+        time.sleep(1)
+        app.x11("xdotool", "key", "Down", "Return")
+        self.assertTrue(app.wait_until(lambda: mapped(self.window)), "Open Ruvo did not reveal the window")
+
+
+class WithoutATrayHost(unittest.TestCase):
+    def test_the_tray_failure_is_warned_and_closing_ends_with_zero(self):
+        home = app.Home()
+        self.addCleanup(home.remove)
+        program = app.Program(home, env=WARN)
+        self.addCleanup(program.stop)
+        window = app.find_window("Ruvo", pid=program.process.pid)
+        self.assertTrue(app.wait_until(lambda: "ruvo tray icon setup failed: " in program.stderr()), program.stderr())
+        self.assertIn("WARN  ruvo_desktop] ruvo tray icon setup failed: no system tray host is running\n",
+                      program.stderr())
+        request_close(window)
+        self.assertEqual(program.wait(timeout=20), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,80 @@
+"""What the window, tray and second-start tests share: a tray host, the tray icon's place, the main
+window as the X server sees it, and the geometry file the program writes."""
+
+import json
+import subprocess
+import time
+
+from .harness import app
+
+IDENTIFIER = "ai.ruvo.desktop"
+WARN = {"RUVO_LOG": "warn"}
+
+
+def start_tray_host(test):
+    """trayer in the top-left corner, running before the program starts."""
+    tray = subprocess.Popen(["trayer", "--edge", "top", "--align", "left", "--widthtype", "request", "--height", "32",
+                             "--SetDockType", "false", "--SetPartialStrut", "false", "--expand", "true"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def stop():
+        tray.terminate()
+        tray.wait(timeout=10)
+    test.addCleanup(stop)
+    app.wait_until(lambda: subprocess.run(["xdotool", "search", "--class", "trayer"], capture_output=True).stdout)
+    time.sleep(0.5)
+
+
+def tray_icon_centre(timeout=20):
+    """The screen point in the middle of the program's tray icon, once the host has embedded it."""
+    def find():
+        found = subprocess.run(["xdotool", "search", "--class", "ruvo-tray"], capture_output=True, text=True)
+        for window in found.stdout.split():
+            geometry = app.geometry(window)
+            if geometry["width"] > 1 and geometry["height"] > 1:
+                return geometry
+        return None
+    geometry = app.wait_until(find, timeout=timeout)
+    if not geometry:
+        raise TimeoutError("the tray icon was not embedded")
+    return geometry["x"] + geometry["width"] // 2, geometry["y"] + geometry["height"] // 2
+
+
+def click(point, button):
+    app.x11("xdotool", "mousemove", str(point[0]), str(point[1]), "click", str(button))
+
+
+def request_close(window):
+    """Asks the window to close as a user does: the window manager's close key."""
+    app.x11("xdotool", "windowactivate", "--sync", window, "key", "alt+F4")
+
+
+def mapped(window):
+    return "IsViewable" in app.x11("xwininfo", "-id", window)
+
+
+def focused_window():
+    return app.x11("xdotool", "getwindowfocus").strip()
+
+
+def visible_windows_of(program):
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid), "--name", "^Ruvo$"],
+                           capture_output=True, text=True)
+    return found.stdout.split()
+
+
+def window_state_file(home):
+    return home.path / ".config" / IDENTIFIER / "window-state.json"
+
+
+def write_window_state(home, text):
+    path = window_state_file(home)
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text)
+
+
+def saved_window(home):
+    try:
+        return json.loads(window_state_file(home).read_text())
+    except (OSError, ValueError):
+        return None
