@@ -58,7 +58,7 @@ def focused_window():
 
 
 def visible_windows_of(program):
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.process.pid), "--name", "^Ruvo$"],
+    found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(program.process.pid), "--name", "^Ruvo$"],
                            capture_output=True, text=True)
     return found.stdout.split()
 

@@ -1,0 +1,64 @@
+"""Starting the program again while it runs, and the lock without anyone listening."""
+
+import subprocess
+import time
+import unittest
+
+from .harness import app
+from .window_support import (IDENTIFIER, WARN, focused_window, mapped, request_close, start_tray_host,
+                             visible_windows_of)
+
+
+class WhileAnInstanceRuns(unittest.TestCase):
+    def setUp(self):
+        start_tray_host(self)
+        self.home = app.Home()
+        self.addCleanup(self.home.remove)
+        self.first = app.Program(self.home, env=WARN)
+        self.addCleanup(self.first.stop)
+        self.window = app.find_window("Ruvo", pid=self.first.process.pid)
+
+    def second_start(self, *args):
+        second = app.Program(self.home, args=args, env=WARN)
+        self.addCleanup(second.stop)
+        self.assertEqual(second.wait(timeout=20), 0)
+        self.assertEqual(visible_windows_of(second), [])
+        self.assertIsNone(self.first.process.poll(), "the first instance ended")
+
+    def test_a_second_start_hands_over_and_ends_with_zero_and_brings_a_window_behind_another_to_the_front(self):
+        other = subprocess.Popen(["xmessage", "-geometry", "1900x1060+0+0", "in front"],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(lambda: (other.kill(), other.wait()))
+        other_window = app.find_window("xmessage")
+        app.x11("xdotool", "windowactivate", "--sync", other_window)
+        self.assertNotEqual(focused_window(), self.window)
+        self.second_start("ruvo://dashboard")
+        self.assertTrue(app.wait_until(lambda: focused_window() == self.window), "the window did not come forward")
+        self.assertEqual(len(visible_windows_of(self.first)), 1)
+
+    def test_a_window_hidden_in_the_tray_stays_hidden(self):
+        request_close(self.window)
+        self.assertTrue(app.wait_until(lambda: not mapped(self.window)))
+        self.second_start()
+        time.sleep(1)
+        self.assertFalse(mapped(self.window), "the second start revealed the hidden window")
+
+
+class WithTheLockHeldButNobodyListening(unittest.TestCase):
+    def test_the_start_runs_on_as_a_normal_instance(self):
+        home = app.Home()
+        self.addCleanup(home.remove)
+        lock = home.runtime / f"{IDENTIFIER}-sim"
+        holder = subprocess.Popen(["flock", str(lock), "sleep", "120"])
+        self.addCleanup(lambda: (holder.kill(), holder.wait()))
+        app.wait_until(lambda: lock.exists())
+        program = app.Program(home, env=WARN)
+        self.addCleanup(program.stop)
+        app.find_window("Ruvo", pid=program.process.pid)
+        time.sleep(1)
+        self.assertIsNone(program.process.poll(), "the start ended instead of running on")
+        self.assertFalse((home.runtime / f"{IDENTIFIER}-sic").exists(), "it listens although it has no lock")
+
+
+if __name__ == "__main__":
+    unittest.main()
