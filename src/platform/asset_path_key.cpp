@@ -96,7 +96,7 @@ std::string asset_key_for_target(std::string_view target) {
     }
     rest.remove_prefix(std::min(end + 1, rest.size()));
   }
-  if (key.empty()) key = "/";
+  if (key.empty()) key.push_back('/');
   return key;
 }
 

@@ -24,7 +24,9 @@ inline std::map<std::string, std::string> fixture_files() {
   const std::filesystem::path root = RUVO_FIXTURE_EXPORT;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     if (entry.is_regular_file()) {
-      files["/" + entry.path().lexically_relative(root).generic_string()] = read_bytes(entry.path());
+      std::string key(1, '/');
+      key += entry.path().lexically_relative(root).generic_string();
+      files[key] = read_bytes(entry.path());
     }
   }
   return files;
