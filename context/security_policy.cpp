@@ -64,8 +64,9 @@ bool same_name(std::string_view a, std::string_view b) {
 }  // namespace
 
 std::string content_security_policy(const DeploymentSettings& d) {
+  auto https = [](std::string_view host) { return "https://" + std::string(host); };
+  auto https_subdomains = [](std::string_view domain) { return "https://*." + std::string(domain); };
   const std::string ipc(d.ipc_origin);
-  const std::string web = "https://" + std::string(d.web_domain) + " https://*." + std::string(d.web_domain);
   const std::vector<Directive> directives = {
       {"default-src", {"'self'", "ipc:", ipc}},
       {"img-src", {"'self'", "data:", "blob:", "https:"}},
@@ -74,10 +75,10 @@ std::string content_security_policy(const DeploymentSettings& d) {
       {"style-src", {"'self'", "'unsafe-inline'"}},
       {"worker-src", {"'self'", "blob:"}},
       {"connect-src",
-       {"'self'", "ipc:", ipc, web, "https://" + std::string(d.api_host),
-        "https://*." + std::string(d.cloud_platform_domain), "https://" + std::string(d.payment_api_host),
-        "https://" + std::string(d.geocoder_host), "https://*." + std::string(d.tile_domain)}},
-      {"frame-src", {"'self'", web}},
+       {"'self'", "ipc:", ipc, https(d.web_domain), https_subdomains(d.web_domain), https(d.api_host),
+        https_subdomains(d.cloud_platform_domain), https(d.payment_api_host), https(d.geocoder_host),
+        https_subdomains(d.tile_domain)}},
+      {"frame-src", {"'self'", https(d.web_domain), https_subdomains(d.web_domain)}},
   };
   return write_policy(directives);
 }

@@ -1,6 +1,7 @@
 #include <array>
 #include <regex>
 #include <set>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
@@ -165,6 +166,26 @@ TEST(ServeAppRequest, ReplacesNoncePlaceholdersWithFreshNoncesThatThePolicyAllow
     EXPECT_TRUE(seen.insert(style_nonce).second);
   }
   EXPECT_EQ(serve_app_request(context, "/").body.find("nonce"), std::string::npos);
+}
+
+TEST(ServeAppRequest, AnswersFromManyThreadsAtOnceWithoutSharingBuffers) {
+  const context::AppContext context = fixture_context();
+  const auto files = testing::fixture_files();
+  std::vector<int> mismatches(8, 0);
+  {
+    std::vector<std::jthread> threads;
+    for (int t = 0; t < 8; ++t) {
+      threads.emplace_back([&, t] {
+        for (int round = 0; round < 50; ++round) {
+          for (const auto& [key, bytes] : files) {
+            if (key.starts_with("/nonce/")) continue;  // its nonces are fresh each time
+            mismatches[t] += serve_app_request(context, key).body != bytes;
+          }
+        }
+      });
+    }
+  }
+  EXPECT_EQ(mismatches, std::vector<int>(8, 0));
 }
 
 TEST(ServeAppRequest, FailsClearlyWhenTheTableCannotAnswer) {
