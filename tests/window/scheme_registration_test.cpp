@@ -10,9 +10,9 @@
 #include "src/main/url_scheme.hpp"
 #include "src/platform/desktop_entry.hpp"
 #include "src/platform/scheme_registry_values.hpp"
-#include "src/platform/testing/recording_app.hpp"
+#include "src/platform/testing/fake_app_handle.hpp"
 #include "src/platform/xdg_scheme_registration.hpp"
-#include "tests/window/temp_dir.hpp"
+#include "tests/window/test_support.hpp"
 
 namespace ruvo::platform {
 namespace {
@@ -25,15 +25,15 @@ SchemeRegistration registration(std::string exe) {
 }
 
 TEST(SchemeRegistration, TheShellDescribesTheRunningExecutable) {
-  testing::RecordingApp app;
-  app.app_paths = AppPaths{.executable = "/opt/Ruvo/ruvo-desktop"};
+  testing::FakeAppHandle app(context::build_app_context({}));
+  app.set_paths(AppPaths{.executable = "/opt/Ruvo/ruvo-desktop"});
   auto r = shell::scheme_registration(app);
   ASSERT_TRUE(r);
   EXPECT_EQ(r->scheme, "ruvo");
   EXPECT_EQ(r->product_name, "Ruvo");
   EXPECT_EQ(r->description, "URL:ai.ruvo.desktop protocol");
   EXPECT_EQ(r->executable, "/opt/Ruvo/ruvo-desktop");
-  app.app_paths->executable.clear();
+  app.set_paths(AppPaths{});
   EXPECT_FALSE(shell::scheme_registration(app));
 }
 

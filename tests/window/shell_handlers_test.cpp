@@ -1,36 +1,43 @@
-// The setup hook, the tray handlers, the close handler and the second-start handler against a
-// recording application.
+// The setup hook, the tray handlers, the close handler and the second-start handler against a fake
+// application.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "src/main/app_hooks.hpp"
 #include "src/main/reveal_main_window.hpp"
 #include "src/main/tray_menu.hpp"
 #include "src/platform/deep_link.hpp"
 #include "src/platform/logging.hpp"
-#include "src/platform/testing/recording_app.hpp"
-#include "tests/window/temp_dir.hpp"
+#include "src/platform/testing/fake_app_handle.hpp"
+#include "tests/window/test_support.hpp"
 
 namespace ruvo::shell {
 namespace {
 
 using platform::TrayIconEvent;
-using platform::testing::RecordingApp;
-using platform::testing::RecordingWindow;
-using Strings = std::vector<std::string>;
-
+using platform::testing::FakeAppHandle;
+using platform::testing::FakeWindow;
+using testing_support::changes;
 using testing_support::read_file;
+using Strings = std::vector<std::string>;
 
 class ShellHandlers : public ::testing::Test {
  protected:
   void SetUp() override {
     log::init(std::string("warn"), std::string("never"));
-    app.app_paths = platform::AppPaths{.roaming_data_dir = dir / "config/ai.ruvo.desktop",
-                                       .local_data_dir = dir / "data/ai.ruvo.desktop",
-                                       .executable = "/opt/Ruvo/ruvo-desktop"};
+    app.set_paths(paths());
+    set(main, [](auto& s) { s.size = {1440, 900}; });
+  }
+  platform::AppPaths paths() const {
+    return {.roaming_data_dir = dir / "config/ai.ruvo.desktop", .local_data_dir = dir / "data/ai.ruvo.desktop",
+            .executable = "/opt/Ruvo/ruvo-desktop"};
+  }
+  static void set(FakeWindow& window, const std::function<void(FakeWindow::State&)>& change) {
+    auto state = window.state();
+    change(state);
+    window.set_state(state);
   }
   std::string state_file() const { return dir / "config/ai.ruvo.desktop/window-state.json"; }
   std::string run_setup() {
@@ -40,8 +47,8 @@ class ShellHandlers : public ::testing::Test {
   }
 
   testing_support::TempDir dir;
-  RecordingApp app;
-  RecordingWindow& main = app.add_window("main");
+  FakeAppHandle app{context::build_app_context({})};
+  FakeWindow& main = app.add_window("main");
 };
 
 TEST_F(ShellHandlers, SetupAddsTheTrayThenRestoresThenRegistersTheScheme) {
@@ -49,8 +56,8 @@ TEST_F(ShellHandlers, SetupAddsTheTrayThenRestoresThenRegistersTheScheme) {
   std::ofstream(state_file()) << R"({"width":800,"height":600,"x":100,"y":40,"maximized":false})";
   EXPECT_EQ(run_setup(), "");
 
-  ASSERT_EQ(app.trays.size(), 1u);
-  const auto& tray = app.trays[0];
+  ASSERT_EQ(app.trays().size(), 1u);
+  const auto& tray = app.trays()[0];
   EXPECT_EQ(tray.id, "ruvo-tray");
   ASSERT_EQ(tray.menu.size(), 2u);
   EXPECT_EQ(tray.menu[0].id, "show");
@@ -64,18 +71,20 @@ TEST_F(ShellHandlers, SetupAddsTheTrayThenRestoresThenRegistersTheScheme) {
   ASSERT_NE(app.state().try_get<TrayAvailable>(), nullptr);
   EXPECT_TRUE(app.state().try_get<TrayAvailable>()->value);
 
-  EXPECT_EQ(main.requests, (Strings{"size 1200x720", "move 100,40"}));
+  EXPECT_EQ(changes(main), (Strings{"set_size 1200x720", "set_position 100,40"}));
 
-  ASSERT_EQ(app.schemes.size(), 1u);
-  EXPECT_EQ(app.schemes[0].scheme, "ruvo");
-  EXPECT_EQ(app.schemes[0].identifier, "ai.ruvo.desktop");
-  EXPECT_EQ(app.schemes[0].description, "URL:ai.ruvo.desktop protocol");
-  EXPECT_EQ(app.schemes[0].executable, "/opt/Ruvo/ruvo-desktop");
+  ASSERT_EQ(app.scheme_registrations().size(), 1u);
+  const auto& scheme = app.scheme_registrations()[0];
+  EXPECT_EQ(scheme.scheme, "ruvo");
+  EXPECT_EQ(scheme.product_name, "Ruvo");
+  EXPECT_EQ(scheme.identifier, "ai.ruvo.desktop");
+  EXPECT_EQ(scheme.description, "URL:ai.ruvo.desktop protocol");
+  EXPECT_EQ(scheme.executable, "/opt/Ruvo/ruvo-desktop");
 }
 
 TEST_F(ShellHandlers, SetupLogsTrayAndSchemeFailuresAndStillSucceeds) {
-  app.tray_error = "no system tray host is running";
-  app.scheme_error = "Permission denied";
+  app.fail_tray("no system tray host is running");
+  app.fail_scheme_registration("Permission denied");
   std::string err = run_setup();
   EXPECT_NE(err.find("WARN  ruvo_desktop] ruvo tray icon setup failed: no system tray host is running\n"), std::string::npos)
       << err;
@@ -83,7 +92,13 @@ TEST_F(ShellHandlers, SetupLogsTrayAndSchemeFailuresAndStillSucceeds) {
             std::string::npos)
       << err;
   EXPECT_FALSE(app.state().try_get<TrayAvailable>()->value);
-  EXPECT_TRUE(main.requests.empty());  // no saved geometry: nothing applied, silently
+  EXPECT_TRUE(changes(main).empty());  // no saved geometry: nothing applied, silently
+
+  app.set_paths(platform::AppPaths{});  // the executable's path unknown: a registration failure too
+  err = run_setup();
+  EXPECT_NE(err.find("] ruvo deep-link scheme registration failed: the path of the running executable is unknown\n"),
+            std::string::npos)
+      << err;
 }
 
 TEST_F(ShellHandlers, AnExistingTrayFlagStays) {
@@ -93,15 +108,16 @@ TEST_F(ShellHandlers, AnExistingTrayFlagStays) {
 }
 
 TEST_F(ShellHandlers, TrayMenuQuitsOrRevealsByExactId) {
-  main.failing = {"unminimize", "show"};  // each request is made even when the one before fails
+  main.fail("unminimize");  // each request is made even when the one before fails
+  main.fail("show");
   on_tray_menu_event(app, {"show"});
-  EXPECT_EQ(main.requests, (Strings{"unminimize", "show", "focus"}));
+  EXPECT_EQ(changes(main), (Strings{"unminimize", "show", "set_focus"}));
   on_tray_menu_event(app, {"Quit"});
   on_tray_menu_event(app, {"hide"});
-  EXPECT_TRUE(app.exits.empty());
-  EXPECT_EQ(main.requests.size(), 3u);
+  EXPECT_EQ(app.exit_code(), std::nullopt);
+  EXPECT_EQ(changes(main).size(), 3u);
   on_tray_menu_event(app, {"quit"});
-  EXPECT_EQ(app.exits, (std::vector<int>{0}));
+  EXPECT_EQ(app.exit_code(), 0);
 }
 
 TEST_F(ShellHandlers, OnlyALeftButtonReleaseOnTheIconReveals) {
@@ -120,31 +136,31 @@ TEST_F(ShellHandlers, OnlyALeftButtonReleaseOnTheIconReveals) {
                                    {K::Enter, B::Left, S::Up},      {K::Move, B::Left, S::Up},
                                    {K::Leave, B::Left, S::Up}};
   for (const auto& event : ignored) on_tray_icon_event(icon, event);
-  EXPECT_TRUE(main.requests.empty());
+  EXPECT_TRUE(changes(main).empty());
   on_tray_icon_event(icon, {K::Click, B::Left, S::Up});
-  EXPECT_EQ(main.requests, (Strings{"unminimize", "show", "focus"}));
+  EXPECT_EQ(changes(main), (Strings{"unminimize", "show", "set_focus"}));
 }
 
-TEST_F(ShellHandlers, RevealWithoutAMainWindowDoesNothing) {
-  RecordingApp empty;
+TEST_F(ShellHandlers, RevealAndSecondStartWithoutAMainWindowDoNothing) {
+  FakeAppHandle empty;
   reveal_main_window(empty);
   on_second_instance(empty, {"ruvo-desktop"}, "/");
 }
 
 TEST_F(ShellHandlers, CloseSavesThenHidesWhileTheTrayExistsAndLetsTheCloseProceedWithoutIt) {
-  main.size = platform::PhysicalSize{1300, 800};
-  main.position = platform::PhysicalPosition{50, 60};
   for (bool tray : {true, false}) {
-    RecordingApp local;
-    local.app_paths = app.app_paths;
+    FakeAppHandle local;
+    local.set_paths(paths());
     auto& window = local.add_window("main");
-    window.size = main.size;
-    window.position = main.position;
+    set(window, [](auto& s) {
+      s.size = {1300, 800};
+      s.position = {50, 60};
+    });
     local.state().manage(TrayAvailable{tray});
     platform::CloseRequest close;
     on_main_window_event(window, {.kind = platform::WindowEvent::Kind::CloseRequested}, close);
     EXPECT_EQ(close.prevented(), tray);
-    EXPECT_EQ(window.requests, tray ? Strings{"hide"} : Strings{});
+    EXPECT_EQ(changes(window), tray ? Strings{"hide"} : Strings{});
     EXPECT_EQ(read_file(state_file()), R"({"width":1300,"height":800,"x":50,"y":60,"maximized":false})");
     std::filesystem::remove(state_file());
   }
@@ -157,36 +173,42 @@ TEST_F(ShellHandlers, CloseSavesThenHidesWhileTheTrayExistsAndLetsTheCloseProcee
 TEST_F(ShellHandlers, ResizeAndMoveSaveButOtherEventsAndMinimisedWindowsDoNot) {
   using Kind = platform::WindowEvent::Kind;
   platform::CloseRequest close;
-  main.minimized = true;
+  set(main, [](auto& s) { s.minimized = true; });
   on_main_window_event(main, {.kind = Kind::Moved}, close);
   EXPECT_FALSE(std::filesystem::exists(state_file()));
-  main.minimized = false;
+  set(main, [](auto& s) { s.minimized = false; });
   for (Kind kind : {Kind::Focused, Kind::Destroyed, Kind::ScaleFactorChanged}) on_main_window_event(main, {.kind = kind}, close);
   EXPECT_FALSE(std::filesystem::exists(state_file()));
-  main.maximized = true;
-  main.size = platform::PhysicalSize{1920, 1050};
+  set(main, [](auto& s) {
+    s.maximized = true;
+    s.size = {1920, 1050};
+  });
   on_main_window_event(main, {.kind = Kind::Resized}, close);
   EXPECT_EQ(read_file(state_file()), R"({"width":1920,"height":1050,"x":0,"y":0,"maximized":true})");
-  main.maximized = std::nullopt;  // readings that fail fall back
-  main.size.reset();
-  main.position.reset();
+  for (const char* reading : {"is_maximized", "inner_size", "outer_position"}) main.fail(reading);  // fall back
   on_main_window_event(main, {.kind = Kind::Moved}, close);
   EXPECT_EQ(read_file(state_file()), R"({"width":1440,"height":900,"x":0,"y":0,"maximized":false})");
-  EXPECT_TRUE(main.requests.empty());
+  EXPECT_TRUE(changes(main).empty());
 }
 
 TEST_F(ShellHandlers, SecondStartFocusesOnlyAVisibleUnminimisedWindow) {
   struct Case {
     bool visible, minimized;
-    Strings want;
+    std::size_t focus_requests;
   };
-  for (const auto& c : {Case{true, false, {"focus"}}, Case{false, false, {}}, Case{true, true, {}}}) {
-    main.requests.clear();
-    main.visible = c.visible;
-    main.minimized = c.minimized;
+  std::size_t seen = 0;
+  for (const auto& c : {Case{true, false, 1}, Case{false, false, 0}, Case{true, true, 0}}) {
+    set(main, [&](auto& s) {
+      s.visible = c.visible;
+      s.minimized = c.minimized;
+    });
     on_second_instance(app, {"/opt/Ruvo/ruvo-desktop", "ruvo://dashboard"}, "/home/u");
-    EXPECT_EQ(main.requests, c.want) << c.visible << c.minimized;
+    auto now = changes(main);
+    EXPECT_EQ(now.size() - seen, c.focus_requests) << c.visible << c.minimized;
+    if (now.size() > seen) EXPECT_EQ(now.back(), "set_focus");
+    seen = now.size();
   }
+  EXPECT_TRUE(main.state().minimized);  // a minimised window stays so
 }
 
 TEST_F(ShellHandlers, SecondStartPassesItsLinkToTheDeepLinkInbox) {
@@ -196,10 +218,11 @@ TEST_F(ShellHandlers, SecondStartPassesItsLinkToTheDeepLinkInbox) {
   app.state().manage(inbox);
   on_second_instance(app, {"/opt/Ruvo/ruvo-desktop", "ruvo://dashboard/settings/integrations?oauth=connected"}, "/");
   on_second_instance(app, {"/opt/Ruvo/ruvo-desktop"}, "/");
-  ASSERT_EQ(app.emitted.size(), 1u);
-  EXPECT_EQ(app.emitted[0].event, "deep-link://new-url");
-  EXPECT_EQ(app.emitted[0].payload.dump(), R"(["ruvo://dashboard/settings/integrations?oauth=connected"])");
-  EXPECT_EQ(main.requests, (Strings{"focus", "focus"}));
+  auto emitted = app.emitted();
+  ASSERT_EQ(emitted.size(), 1u);
+  EXPECT_EQ(emitted[0].first, "deep-link://new-url");
+  EXPECT_EQ(emitted[0].second.dump(), R"(["ruvo://dashboard/settings/integrations?oauth=connected"])");
+  EXPECT_EQ(changes(main), (Strings{"set_focus", "set_focus"}));
 }
 
 }  // namespace

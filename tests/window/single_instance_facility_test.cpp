@@ -14,8 +14,8 @@
 
 #include "src/platform/gtk/facility_single_instance.hpp"
 #include "src/platform/relaunch_marker.hpp"
-#include "src/platform/testing/recording_app.hpp"
-#include "tests/window/temp_dir.hpp"
+#include "src/platform/testing/fake_app_handle.hpp"
+#include "tests/window/test_support.hpp"
 
 namespace ruvo::platform::gtk {
 namespace {
@@ -40,8 +40,8 @@ class SingleInstanceFacility : public ::testing::Test {
     if (pid == 0) {
       if (relaunched) ::setenv(kRelaunchMarkerVariable, kRelaunchMarkerValue, 1);
       (void)!::chdir("/tmp");
-      testing::RecordingApp app;
-      app.process_args = std::move(args);
+      testing::FakeAppHandle app(context::build_app_context({}));
+      app.set_args(std::move(args));
       auto facility = make_single_instance_facility(nullptr);
       (void)facility->setup(app, Json::object());
       // Still here: a normal instance. Tell the parent whether it listens and dropped the mark.
@@ -71,7 +71,7 @@ class SingleInstanceFacility : public ::testing::Test {
 testing_support::TempDir* SingleInstanceFacility::runtime_ = nullptr;
 
 TEST_F(SingleInstanceFacility, ASecondStartHandsOverItsFolderAndArgumentsAndEndsWithZero) {
-  testing::RecordingApp first;
+  testing::FakeAppHandle first(context::build_app_context({}));
   std::vector<std::pair<Strings, std::string>> received;
   auto facility = make_single_instance_facility(
       [&](AppHandle& app, Strings args, std::string dir) {
@@ -109,7 +109,7 @@ TEST_F(SingleInstanceFacility, ARelaunchedStartWaitsForTheOldInstanceInsteadOfHa
   ASSERT_EQ(::pipe(ready), 0);
   pid_t old_instance = ::fork();
   if (old_instance == 0) {
-    testing::RecordingApp app;
+    testing::FakeAppHandle app(context::build_app_context({}));
     auto facility = make_single_instance_facility([](AppHandle&, Strings, std::string) { ::_exit(7); });
     (void)facility->setup(app, Json::object());
     (void)!::write(ready[1], "r", 1);

@@ -35,7 +35,7 @@ void FakeAppHandle::run_on_main_thread(std::function<void()> fn) {
 
 FakeWindow& FakeAppHandle::add_window(std::string label) {
   std::lock_guard lock(mutex_);
-  auto window = std::make_unique<FakeWindow>(label);
+  auto window = std::make_unique<FakeWindow>(label, this);
   auto& added = *window;
   windows_[std::move(label)] = std::move(window);
   return added;
@@ -74,6 +74,40 @@ int FakeAppHandle::run_pending() {
   }
   for (auto& fn : work) fn();
   return static_cast<int>(work.size());
+}
+
+std::vector<std::string> FakeAppHandle::args() const {
+  std::lock_guard lock(mutex_);
+  return args_;
+}
+
+void FakeAppHandle::set_args(std::vector<std::string> args) {
+  std::lock_guard lock(mutex_);
+  args_ = std::move(args);
+}
+
+void FakeAppHandle::fail_tray(std::optional<std::string> error) {
+  std::lock_guard lock(mutex_);
+  tray_error_ = std::move(error);
+}
+
+void FakeAppHandle::fail_scheme_registration(std::optional<std::string> error) {
+  std::lock_guard lock(mutex_);
+  scheme_error_ = std::move(error);
+}
+
+Result<> FakeAppHandle::add_tray_icon(TrayIconSpec spec) {
+  std::lock_guard lock(mutex_);
+  if (tray_error_) return std::unexpected(*tray_error_);
+  trays_.push_back(std::move(spec));
+  return {};
+}
+
+Result<> FakeAppHandle::register_url_scheme(const SchemeRegistration& registration) {
+  std::lock_guard lock(mutex_);
+  schemes_.push_back(registration);
+  if (scheme_error_) return std::unexpected(*scheme_error_);
+  return {};
 }
 
 }  // namespace ruvo::platform::testing

@@ -29,14 +29,24 @@ class FakeAppHandle final : public AppHandle {
   void exit(int code) override;
   void restart() override;
   void run_on_main_thread(std::function<void()> fn) override;
+  std::vector<std::string> args() const override;
+  Result<> add_tray_icon(TrayIconSpec spec) override;
+  Result<> register_url_scheme(const SchemeRegistration& registration) override;
 
+  // Adds a window that belongs to this application.
   FakeWindow& add_window(std::string label);
   void remove_window(std::string_view label);
   void set_paths(Result<AppPaths> paths);
+  void set_args(std::vector<std::string> args);
+  // The tray icon and the scheme registration fail with these texts; unset, they succeed.
+  void fail_tray(std::optional<std::string> error);
+  void fail_scheme_registration(std::optional<std::string> error);
 
   std::vector<std::pair<std::string, Json>> emitted() const;
   std::optional<int> exit_code() const;
   int restart_count() const;
+  const std::vector<TrayIconSpec>& trays() const { return trays_; }
+  const std::vector<SchemeRegistration>& scheme_registrations() const { return schemes_; }
   // Runs the work posted with run_on_main_thread so far, on the calling thread; returns how many ran.
   int run_pending();
 
@@ -50,6 +60,11 @@ class FakeAppHandle final : public AppHandle {
   std::optional<int> exit_code_;
   int restarts_ = 0;
   std::vector<std::function<void()>> pending_;
+  std::vector<std::string> args_;
+  std::optional<std::string> tray_error_;
+  std::optional<std::string> scheme_error_;
+  std::vector<TrayIconSpec> trays_;
+  std::vector<SchemeRegistration> schemes_;
 };
 
 }  // namespace ruvo::platform::testing

@@ -13,9 +13,10 @@ namespace ruvo::platform::testing {
 
 class FakeWindow final : public Window {
  public:
-  explicit FakeWindow(std::string label) : label_(std::move(label)) {}
+  explicit FakeWindow(std::string label, AppHandle* app = nullptr) : label_(std::move(label)), app_(app) {}
 
   const std::string& label() const override { return label_; }
+  AppHandle* app() override { return app_; }
 
   Result<> show() override;
   Result<> hide() override;
@@ -75,6 +76,7 @@ class FakeWindow final : public Window {
   Result<T> query(std::string_view request, const std::function<T(const State&)>& get) const;
 
   std::string label_;
+  AppHandle* app_;
   mutable std::mutex mutex_;
   mutable std::vector<std::string> requests_;
   std::vector<std::string> scripts_;
