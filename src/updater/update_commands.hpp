@@ -5,11 +5,18 @@
 #include <memory>
 
 #include "src/platform/window_shell.hpp"
+#include "src/updater/updater.hpp"
 
 namespace ruvo::updater {
 
 void check_for_updates(platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver);
 void check_and_install_updates(platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver);
 void relaunch_app(platform::AppHandle& app);
+
+// The same two checks on the given services (the ones above use the real HTTPS client and process).
+void check_for_updates(platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver,
+                       const UpdaterServices& services);
+void check_and_install_updates(platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver,
+                               const UpdaterServices& services);
 
 }  // namespace ruvo::updater
