@@ -42,11 +42,7 @@ TEST(Relaunch, TheReplacementRunsTheSameProgramWithTheSameArgumentsAndTheMark) {
 
   StandInProcess process(RUVO_TEST_APP_OLD, {"", "two words", "--flag=1"});
   ASSERT_TRUE(platform::start_replacement(process));
-  std::optional<std::string> started;
-  for (int i = 0; i < 200 && !started; ++i) {
-    if (std::filesystem::exists(marker)) started = read_file(marker);
-    else std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  }
+  auto started = wait_for_file(marker);
   ::unsetenv("RUVO_TEST_LOCK_FD");
   ASSERT_TRUE(started);
   EXPECT_EQ(*started, "version 1.0.40\narg \narg two words\narg --flag=1\nrelaunched 1\nlock inherited no\n");
@@ -67,6 +63,19 @@ TEST(Relaunch, StartingFailsClearly) {
   auto not_started = platform::start_replacement(missing);
   ASSERT_FALSE(not_started);
   EXPECT_EQ(not_started.error(), "cannot start /nonexistent/ruvo-desktop: No such file or directory");
+}
+
+TEST(Relaunch, AReplacedExecutableIsStillFoundUnderItsPath) {
+  TempDir temp;
+  auto executable = temp.path() / "ruvo-desktop";
+  std::filesystem::copy_file(RUVO_TEST_APP_OLD, executable);
+  auto marker = temp.path() / "started";
+  ::setenv("RUVO_TEST_MARKER_FILE", marker.c_str(), 1);
+  platform::PosixProcess process;
+  ASSERT_TRUE(process.start_detached({.program = executable, .args = {}, .extra_env = {{"RUVO_TEST_REPLACE_SELF", "1"}}}));
+  auto started = wait_for_file(marker);
+  ASSERT_TRUE(started);
+  EXPECT_TRUE(started->ends_with("executable " + executable.string() + "\n")) << *started;
 }
 
 TEST(Relaunch, TheRunningProcessKnowsItsExecutableAndArguments) {

@@ -34,14 +34,6 @@ std::string logged(std::string_view level, std::string_view message) {
   return padded + " ruvo_desktop::updater] " + std::string(message) + "\n";
 }
 
-std::optional<std::string> wait_for_file(const std::filesystem::path& path) {
-  for (int i = 0; i < 200; ++i) {
-    if (std::filesystem::exists(path)) return read_file(path);
-    std::this_thread::sleep_for(std::chrono::milliseconds(25));
-  }
-  return std::nullopt;
-}
-
 // Swaps the trusted comment of a Base64 signature file for another one, keeping everything else.
 std::string with_trusted_comment(const std::string& signature_base64, const std::string& comment) {
   std::string file(signature_base64.size(), '\0');

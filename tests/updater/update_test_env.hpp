@@ -15,6 +15,8 @@ namespace ruvo::updater::testing {
 std::string read_file(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, std::string_view content);
 std::string base64(std::string_view bytes);
+// The content of a file that another process writes whole, once it exists; none after five seconds.
+std::optional<std::string> wait_for_file(const std::filesystem::path& path);
 // Runs a shell command and returns its exit status.
 int run(const std::string& command);
 
