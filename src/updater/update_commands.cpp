@@ -26,8 +26,8 @@ void with_real_services(Body body) {
 
 }  // namespace
 
-void check_for_updates(platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver,
-                       const UpdaterServices& services) {
+void check_for_updates_using(const UpdaterServices& services, platform::AppHandle& app,
+                             std::shared_ptr<platform::Resolver> resolver) {
   auto updater = Updater::create(app.context(), services);
   if (!updater) return resolver->reject(text(kNotConfigured, updater.error()));
   auto release = updater->check();
@@ -41,8 +41,8 @@ void check_for_updates(platform::AppHandle& app, std::shared_ptr<platform::Resol
   resolver->resolve(to_json(reply));
 }
 
-void check_and_install_updates(platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver,
-                               const UpdaterServices& services) {
+void check_and_install_updates_using(const UpdaterServices& services, platform::AppHandle& app,
+                                     std::shared_ptr<platform::Resolver> resolver) {
   auto updater = Updater::create(app.context(), services);
   if (!updater) {
     log::warn(log::kUpdater, text(kNotConfigured, updater.error()));
@@ -70,12 +70,13 @@ void check_and_install_updates(platform::AppHandle& app, std::shared_ptr<platfor
 }
 
 void check_for_updates(platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver) {
-  with_real_services([&](const UpdaterServices& services) { check_for_updates(app, std::move(resolver), services); });
+  with_real_services(
+      [&](const UpdaterServices& services) { check_for_updates_using(services, app, std::move(resolver)); });
 }
 
 void check_and_install_updates(platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver) {
   with_real_services(
-      [&](const UpdaterServices& services) { check_and_install_updates(app, std::move(resolver), services); });
+      [&](const UpdaterServices& services) { check_and_install_updates_using(services, app, std::move(resolver)); });
 }
 
 void relaunch_app(platform::AppHandle& app) {

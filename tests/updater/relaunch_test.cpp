@@ -14,7 +14,7 @@
 #include "src/platform/relaunch_marker.hpp"
 #include "src/platform/testing/process_fake.hpp"
 #include "src/updater/update_commands.hpp"
-#include "tests/updater/fake_app_handle.hpp"
+#include "tests/updater/updater_context.hpp"
 #include "tests/updater/stand_in_process.hpp"
 #include "tests/updater/update_test_env.hpp"
 
@@ -23,13 +23,13 @@ namespace {
 
 TEST(Relaunch, LogsAndRestartsTheApplicationWithoutAnswering) {
   log::init(std::string("info"), std::string("never"));
-  FakeAppHandle app(shipped_updater_settings());
+  FakeAppHandle app(updater_context(shipped_updater_settings()));
   ::testing::internal::CaptureStderr();
   relaunch_app(app);
   auto out = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(out.find("INFO  ruvo_desktop::updater] relaunching after update\n"), std::string::npos) << out;
-  EXPECT_EQ(app.restarts(), 1);
-  EXPECT_TRUE(app.exit_codes().empty());
+  EXPECT_EQ(app.restart_count(), 1);
+  EXPECT_FALSE(app.exit_code());
 }
 
 TEST(Relaunch, TheReplacementRunsTheSameProgramWithTheSameArgumentsAndTheMark) {

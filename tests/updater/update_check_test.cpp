@@ -5,7 +5,7 @@
 #include "src/platform/testing/http_client_fake.hpp"
 #include "src/platform/testing/process_fake.hpp"
 #include "src/updater/update_commands.hpp"
-#include "tests/updater/fake_app_handle.hpp"
+#include "tests/updater/updater_context.hpp"
 #include "tests/updater/update_test_env.hpp"
 
 namespace ruvo::updater::testing {
@@ -34,10 +34,10 @@ class UpdateCheck : public ::testing::Test {
  protected:
   // The answer of one check with the current routes; exactly one answer is expected.
   std::shared_ptr<RecordingResolver> check(const platform::Json& settings) {
-    FakeAppHandle app(settings);
+    FakeAppHandle app(updater_context(settings));
     auto resolver = std::make_shared<RecordingResolver>();
     check_for_updates(app, resolver);
-    EXPECT_EQ(resolver->answers(), 1);
+    EXPECT_EQ(resolver->reply_count(), 1);
     return resolver;
   }
   std::shared_ptr<RecordingResolver> check() { return check(settings_for(server_.base_url())); }
@@ -49,8 +49,8 @@ class UpdateCheck : public ::testing::Test {
 TEST_F(UpdateCheck, NoContentMeansNoUpdate) {
   server_.route(kCheckPath, 204);
   auto answer = check();
-  ASSERT_TRUE(answer->resolved());
-  EXPECT_EQ(answer->resolved()->dump(), R"({"available":false,"version":null,"notes":null})");
+  ASSERT_TRUE(resolved(*answer));
+  EXPECT_EQ(resolved(*answer)->dump(), R"({"available":false,"version":null,"notes":null})");
   // The running version and the platform target are filled into the address.
   auto requests = server_.requests();
   ASSERT_EQ(requests.size(), 1u);
@@ -74,8 +74,8 @@ TEST_F(UpdateCheck, OffersOnlyANewerVersion) {
   for (const auto& c : cases) {
     server_.route(kCheckPath, 200, release_json(c.version, c.notes));
     auto answer = check();
-    ASSERT_TRUE(answer->resolved()) << c.version << ": " << answer->rejected().value_or(nullptr).dump();
-    EXPECT_EQ(answer->resolved()->dump(), c.reply) << c.version;
+    ASSERT_TRUE(resolved(*answer)) << c.version << ": " << rejected(*answer).value_or(nullptr).dump();
+    EXPECT_EQ(resolved(*answer)->dump(), c.reply) << c.version;
   }
 }
 
@@ -83,8 +83,8 @@ TEST_F(UpdateCheck, TopLevelPackageWhenThereIsNoPlatformTable) {
   server_.route(kCheckPath, 200,
                 R"({"version":"1.3.0","notes":"n","pub_date":"2026-12-01T10:00:00Z","url":"https://x/p","signature":"c2ln"})");
   auto answer = check();
-  ASSERT_TRUE(answer->resolved());
-  EXPECT_EQ(answer->resolved()->dump(), R"({"available":true,"version":"1.3.0","notes":"n"})");
+  ASSERT_TRUE(resolved(*answer));
+  EXPECT_EQ(resolved(*answer)->dump(), R"({"available":true,"version":"1.3.0","notes":"n"})");
 }
 
 TEST_F(UpdateCheck, FailuresOfTheServiceReject) {
@@ -105,8 +105,8 @@ TEST_F(UpdateCheck, FailuresOfTheServiceReject) {
   for (const auto& c : cases) {
     server_.route(kCheckPath, c.status, c.body);
     auto answer = check();
-    ASSERT_TRUE(answer->rejected()) << c.body;
-    EXPECT_EQ(*answer->rejected(), c.error) << c.body;
+    ASSERT_TRUE(rejected(*answer)) << c.body;
+    EXPECT_EQ(*rejected(*answer), c.error) << c.body;
   }
 }
 
@@ -114,9 +114,9 @@ TEST_F(UpdateCheck, AServerWhoseCertificateIsNotTrustedIsNotAsked) {
   server_.route(kCheckPath, 204);
   ::unsetenv("SSL_CERT_FILE");  // back to the system's trusted certificates only
   auto answer = check();
-  ASSERT_TRUE(answer->rejected());
-  EXPECT_TRUE(answer->rejected()->get<std::string>().starts_with("update check failed: http request failed: "))
-      << *answer->rejected();
+  ASSERT_TRUE(rejected(*answer));
+  EXPECT_TRUE(rejected(*answer)->get<std::string>().starts_with("update check failed: http request failed: "))
+      << *rejected(*answer);
   EXPECT_TRUE(server_.requests().empty());
 }
 
@@ -147,26 +147,26 @@ TEST(UpdaterSettings, UnusableSettingsMeanTheUpdaterIsNotConfigured) {
       {platform::Json(nullptr), "updater not configured: the updater has no settings"},
   };
   for (const auto& c : cases) {
-    FakeAppHandle app(c.settings);
+    FakeAppHandle app(updater_context(c.settings));
     platform::testing::FakeHttpClient http;
     platform::testing::FakeProcess process("/opt/ruvo/ruvo-desktop", {});
     auto resolver = std::make_shared<RecordingResolver>();
-    check_for_updates(app, resolver, UpdaterServices{.http = http, .process = process});
-    ASSERT_TRUE(resolver->rejected()) << c.settings.dump();
-    EXPECT_EQ(*resolver->rejected(), c.error);
+    check_for_updates_using(UpdaterServices{.http = http, .process = process}, app, resolver);
+    ASSERT_TRUE(rejected(*resolver)) << c.settings.dump();
+    EXPECT_EQ(*rejected(*resolver), c.error);
     EXPECT_TRUE(http.requests().empty()) << "nothing is asked without a working updater";
   }
 }
 
 TEST(UpdaterSettings, TheBuiltInSettingsMakeAWorkingUpdater) {
   // The shipped configuration, untouched: its key must be a minisign key and its address https.
-  FakeAppHandle app(shipped_updater_settings());
+  FakeAppHandle app(updater_context(shipped_updater_settings()));
   platform::testing::FakeHttpClient http;
   platform::testing::FakeProcess process("/opt/ruvo/ruvo-desktop", {});
   auto resolver = std::make_shared<RecordingResolver>();
-  check_for_updates(app, resolver, UpdaterServices{.http = http, .process = process});
-  ASSERT_TRUE(resolver->rejected());  // the fake reaches nobody
-  EXPECT_TRUE(resolver->rejected()->get<std::string>().starts_with("update check failed: "));
+  check_for_updates_using(UpdaterServices{.http = http, .process = process}, app, resolver);
+  ASSERT_TRUE(rejected(*resolver));  // the fake reaches nobody
+  EXPECT_TRUE(rejected(*resolver)->get<std::string>().starts_with("update check failed: "));
   ASSERT_EQ(http.requests().size(), 1u);
   EXPECT_TRUE(http.requests()[0].url.ends_with("/api/updates/linux-x86_64/1.0.40")) << http.requests()[0].url;
 }

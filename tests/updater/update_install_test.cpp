@@ -15,7 +15,7 @@
 #include "src/platform/logging.hpp"
 #include "src/platform/testing/process_fake.hpp"
 #include "src/updater/update_commands.hpp"
-#include "tests/updater/fake_app_handle.hpp"
+#include "tests/updater/updater_context.hpp"
 #include "tests/updater/stand_in_process.hpp"
 #include "tests/updater/update_test_env.hpp"
 
@@ -91,19 +91,19 @@ class UpdateInstall : public ::testing::Test {
     Run run;
     auto http = platform::make_https_client();
     ::testing::internal::CaptureStderr();
-    check_and_install_updates(
-        app, run.resolver,
+    check_and_install_updates_using(
         UpdaterServices{.http = *http, .process = process, .target = target, .temp_dir = temp_.path(),
-                        .system_root = std::string(R"(C:\Windows)")});
+                        .system_root = std::string(R"(C:\Windows)")},
+        app, run.resolver);
     run.log = ::testing::internal::GetCapturedStderr();
     return run;
   }
 
   Run install_here() {
-    FakeAppHandle app(settings());
+    FakeAppHandle app(updater_context(settings()));
     StandInProcess process(executable_, kRunningArgs);
     auto run = install(app, process);
-    EXPECT_EQ(app.pending_main_thread_tasks(), 0u) << "a failed install does not end the application";
+    EXPECT_EQ(app.run_pending(), 0) << "a failed install does not end the application";
     return run;
   }
 
@@ -128,13 +128,13 @@ TEST_F(UpdateInstall, ASignedExecutableReplacesTheRunningOneAndStartsWithItsArgu
     ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
     ::setenv("RUVO_TEST_LOCK_FD", std::to_string(lock).c_str(), 1);
 
-    FakeAppHandle app(settings());
+    FakeAppHandle app(updater_context(settings()));
     StandInProcess process(executable_, kRunningArgs);
     auto run = install(app, process);
     ::unsetenv("RUVO_TEST_LOCK_FD");
     ::close(lock);
 
-    EXPECT_EQ(run.resolver->answers(), 0) << "a started install sends no reply";
+    EXPECT_EQ(run.resolver->reply_count(), 0) << "a started install sends no reply";
     auto started = wait_for_file(marker_);
     ASSERT_TRUE(started) << "the new program did not start";
     EXPECT_EQ(*started,
@@ -146,10 +146,9 @@ TEST_F(UpdateInstall, ASignedExecutableReplacesTheRunningOneAndStartsWithItsArgu
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app_dir_), {}), 1) << "no temporary file is left";
 
     // The application ends through its normal exit, with code 0, on the main thread.
-    EXPECT_TRUE(app.exit_codes().empty());
-    ASSERT_EQ(app.pending_main_thread_tasks(), 1u);
-    app.run_main_thread_tasks();
-    EXPECT_EQ(app.exit_codes(), std::vector<int>{0});
+    EXPECT_FALSE(app.exit_code());
+    ASSERT_EQ(app.run_pending(), 1);
+    EXPECT_EQ(app.exit_code(), 0);
 
     EXPECT_NE(run.log.find(logged("INFO", "update available: 1.2.0 -- installing")), std::string::npos) << run.log;
     auto requests = server_.requests();
@@ -191,8 +190,8 @@ TEST_F(UpdateInstall, APackageThatFailsIsNeitherInstalledNorStarted) {
     server_.route("/package", c.status, c.served);
     auto run = install_here();
 
-    ASSERT_TRUE(run.resolver->resolved());
-    const platform::Json reply = *run.resolver->resolved();
+    ASSERT_TRUE(resolved(*run.resolver));
+    const platform::Json reply = *resolved(*run.resolver);
     EXPECT_TRUE(reply.dump().starts_with(R"({"available":true,"installed":false,"version":"1.2.0","error":)"))
         << reply.dump();
     std::string error = reply["error"].get<std::string>();
@@ -230,13 +229,13 @@ TEST_F(UpdateInstall, EveryOutcomeBeforeTheDownloadIsAnsweredAndLogged) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     server_.route(kLinuxCheck, c.status);
-    FakeAppHandle app(c.settings.value_or(settings()));
+    FakeAppHandle app(updater_context(c.settings.value_or(settings())));
     StandInProcess process(executable_, kRunningArgs);
     auto run = install(app, process);
-    ASSERT_TRUE(run.resolver->resolved());
-    EXPECT_EQ(run.resolver->resolved()->dump(), c.reply);
+    ASSERT_TRUE(resolved(*run.resolver));
+    EXPECT_EQ(resolved(*run.resolver)->dump(), c.reply);
     EXPECT_NE(run.log.find(c.log), std::string::npos) << run.log;
-    EXPECT_EQ(app.pending_main_thread_tasks(), 0u);
+    EXPECT_EQ(app.run_pending(), 0);
   }
 }
 
@@ -269,11 +268,11 @@ TEST_F(UpdateInstall, WindowsPackagesStartTheirInstallerWithTheRunningArguments)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     offer(c.package, signed_by(key_, c.package), kWindowsCheck);
-    FakeAppHandle app(settings());
+    FakeAppHandle app(updater_context(settings()));
     platform::testing::FakeProcess process(R"(C:\Program Files\Ruvo\Ruvo.exe)", kRunningArgs);
     auto run = install(app, process, Target::WindowsX86_64);
 
-    EXPECT_EQ(run.resolver->answers(), 0);
+    EXPECT_EQ(run.resolver->reply_count(), 0);
     ASSERT_EQ(process.shell_opened().size(), 1u);
     const auto opened = process.shell_opened()[0];
     std::filesystem::path installer = c.name == "msi" ? std::filesystem::path(opened.parameters.substr(4, opened.parameters.find('"', 4) - 4))
@@ -286,22 +285,22 @@ TEST_F(UpdateInstall, WindowsPackagesStartTheirInstallerWithTheRunningArguments)
     if (auto at = parameters.find("<path>"); at != std::string::npos) parameters.replace(at, 6, installer.string());
     EXPECT_EQ(opened.parameters, parameters);
     EXPECT_TRUE(process.replaced().empty());
-    app.run_main_thread_tasks();
-    EXPECT_EQ(app.exit_codes(), std::vector<int>{0});
+    EXPECT_EQ(app.run_pending(), 1);
+    EXPECT_EQ(app.exit_code(), 0);
   }
 }
 
 TEST_F(UpdateInstall, AnInstallerThatCannotStartLeavesTheApplicationRunning) {
   const std::string msi = std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + "windows installer";
   offer(msi, signed_by(key_, msi), kWindowsCheck);
-  FakeAppHandle app(settings());
+  FakeAppHandle app(updater_context(settings()));
   platform::testing::FakeProcess process(R"(C:\Program Files\Ruvo\Ruvo.exe)", kRunningArgs);
   process.fail_starts("cannot start msiexec.exe: access denied");
   auto run = install(app, process, Target::WindowsX86_64);
-  ASSERT_TRUE(run.resolver->resolved());
-  EXPECT_EQ(run.resolver->resolved()->dump(),
+  ASSERT_TRUE(resolved(*run.resolver));
+  EXPECT_EQ(resolved(*run.resolver)->dump(),
             R"({"available":true,"installed":false,"version":"1.2.0","error":"install failed: cannot start msiexec.exe: access denied"})");
-  EXPECT_EQ(app.pending_main_thread_tasks(), 0u);
+  EXPECT_EQ(app.run_pending(), 0);
 }
 
 }  // namespace
