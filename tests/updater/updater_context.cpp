@@ -1,24 +1,12 @@
 #include "tests/updater/updater_context.hpp"
 
-#include "context/deployment.hpp"
-
 namespace ruvo::updater::testing {
 
-platform::Json shipped_updater_settings() {
-  const auto& deployment = context::deployment();
-  return {
-      {"active", true},
-      {"endpoints", {std::string(deployment.update_endpoint_base) + "/api/updates/{{target}}/{{current_version}}"}},
-      {"pubkey", std::string(deployment.update_pubkey)},
-      {"windows", {{"installMode", "passive"}}},
-  };
-}
+platform::Json shipped_updater_settings() { return context::app_config().facilities.updater; }
 
 context::AppContext updater_context(platform::Json updater_settings) {
   context::AppContext context;
-  context.config.product_name = context::kProductName;
-  context.config.version = context::kVersion;
-  context.config.identifier = context::kIdentifier;
+  context.config = context::app_config();
   context.config.facilities.updater = std::move(updater_settings);
   return context;
 }

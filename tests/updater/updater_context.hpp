@@ -1,4 +1,4 @@
-// Application contexts for updater tests: the application's identity with the given updater settings.
+// Application contexts for updater tests: the application's configuration with the given updater settings.
 #pragma once
 
 #include <optional>
@@ -12,8 +12,7 @@ namespace ruvo::updater::testing {
 using platform::testing::FakeAppHandle;
 using platform::testing::RecordingResolver;
 
-// The updater settings the application ships with (as the configuration builds them from the
-// deployment settings), for tests to start from.
+// The updater settings the application ships with, for tests to start from.
 platform::Json shipped_updater_settings();
 
 context::AppContext updater_context(platform::Json updater_settings);
