@@ -2,7 +2,8 @@
 """A loopback HTTPS server standing in for the update service in tests.
 
 Serves the routes of ROOT/routes.json, read afresh for every request:
-  {"/path": {"status": 200, "file": "name-in-ROOT"}}   (no "file": an empty body)
+  {"/path": {"status": 200, "file": "name-in-ROOT", "headers": {"Location": "..."}}}
+  (no "file": an empty body; "headers" optional)
 Every request is appended to ROOT/requests.jsonl as {"path": ..., "headers": {...}}.
 Prints the port it listens on, then serves until its standard input closes or a time limit passes,
 so it never outlives the test that started it.
@@ -42,6 +43,8 @@ def main():
                 with open(os.path.join(args.root, route["file"]), "rb") as f:
                     body = f.read()
             self.send_response(route["status"])
+            for name, value in route.get("headers", {}).items():
+                self.send_header(name, value)
             if route["status"] != 204:
                 self.send_header("Content-Length", str(len(body)))
             self.end_headers()

@@ -209,6 +209,28 @@ TEST_F(UpdateInstall, APackageThatFailsIsNeitherInstalledNorStarted) {
   }
 }
 
+TEST_F(UpdateInstall, ThePackageTravelsOverHttpsOnly) {
+  const std::string package = read_file(RUVO_TEST_APP_NEW);
+  offer(package, signed_by(key_, package));
+  server_.route("/package-here", 200, package);
+
+  // Followed to an https address, refused to any other.
+  server_.redirect("/package", "http://127.0.0.1:1/package-here");
+  auto refused = install_here();
+  ASSERT_TRUE(resolved(*refused.resolver));
+  auto error = (*resolved(*refused.resolver))["error"].get<std::string>();
+  EXPECT_EQ(error, R"(install failed: http request failed: Protocol "http" not supported or disabled in libcurl)");
+  EXPECT_EQ(read_file(executable_), read_file(RUVO_TEST_APP_OLD));
+
+  server_.redirect("/package", server_.base_url() + "/package-here");
+  FakeAppHandle app(updater_context(settings()));
+  StandInProcess process(executable_, kRunningArgs);
+  auto followed = install(app, process);
+  EXPECT_EQ(followed.resolver->reply_count(), 0);
+  EXPECT_EQ(read_file(executable_), package);
+  EXPECT_TRUE(wait_for_file(marker_));
+}
+
 TEST_F(UpdateInstall, EveryOutcomeBeforeTheDownloadIsAnsweredAndLogged) {
   struct Case {
     std::string name;

@@ -91,7 +91,15 @@ void UpdateServer::route(const std::string& path, int status, std::optional<std:
     write_file(root_ / name, *body);
     entry["file"] = name;
   }
-  routes_[path] = entry;
+  set_route(path, entry);
+}
+
+void UpdateServer::redirect(const std::string& path, const std::string& location) {
+  set_route(path, {{"status", 302}, {"headers", {{"Location", location}}}});
+}
+
+void UpdateServer::set_route(const std::string& path, nlohmann::json entry) {
+  routes_[path] = std::move(entry);
   // Written whole and renamed, so the server never reads a half-written table.
   write_file(root_ / "routes.json.new", routes_.dump());
   std::filesystem::rename(root_ / "routes.json.new", root_ / "routes.json");

@@ -40,10 +40,14 @@ class UpdateServer {
   const std::filesystem::path& certificate() const { return certificate_; }
   // Answers GET `path` with `status` and `body` (none: an empty body).
   void route(const std::string& path, int status, std::optional<std::string> body = std::nullopt);
+  // Answers GET `path` with a redirect to `location`.
+  void redirect(const std::string& path, const std::string& location);
   // The requests served so far, as {"path", "headers"} objects.
   std::vector<nlohmann::json> requests() const;
 
  private:
+  void set_route(const std::string& path, nlohmann::json entry);
+
   std::filesystem::path root_;
   std::filesystem::path certificate_;
   FILE* process_ = nullptr;
