@@ -92,25 +92,30 @@ std::expected<void, std::string> Updater::download_and_install(const Release& re
     return platform::start_replacement(process, *executable);
   }
 
-  auto folder = make_temp_folder(services_.temp_dir);
-  if (!folder) return std::unexpected(folder.error());
-  std::string_view installer = *package;
   PackageKind installer_kind = *kind;
   if (*kind == PackageKind::ZipArchive) {
     auto entry = zip_installer_entry(*package);
     if (!entry) return std::unexpected(entry.error());
     *package = std::move(entry->content);
-    installer = *package;
     installer_kind = entry->kind;
   }
+  auto folder = make_temp_folder(services_.temp_dir);
+  if (!folder) return std::unexpected(folder.error());
+  // A package whose installer did not start is not left behind.
+  auto discard = [&](std::string error) -> std::expected<void, std::string> {
+    std::error_code ignored;
+    std::filesystem::remove_all(*folder, ignored);
+    return std::unexpected(std::move(error));
+  };
   auto path = *folder / ("ruvo-desktop-update." + std::string(package_extension(installer_kind)));
-  if (auto ok = write_file(path, installer); !ok) return std::unexpected(ok.error());
+  if (auto ok = write_file(path, *package); !ok) return discard(ok.error());
 
   auto args = process.arguments();
   auto command = installer_kind == PackageKind::WindowsInstaller
                      ? msi_install_command(path.string(), settings_.install_mode, args, services_.system_root)
                      : executable_install_command(path.string(), settings_.install_mode, args);
-  return process.shell_open(command);
+  if (auto started = process.shell_open(command); !started) return discard(started.error());
+  return {};
 }
 
 }  // namespace ruvo::updater

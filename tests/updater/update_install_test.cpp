@@ -322,6 +322,10 @@ TEST_F(UpdateInstall, AnInstallerThatCannotStartLeavesTheApplicationRunning) {
   ASSERT_TRUE(resolved(*run.resolver));
   EXPECT_EQ(resolved(*run.resolver)->dump(),
             R"({"available":true,"installed":false,"version":"1.2.0","error":"install failed: cannot start msiexec.exe: access denied"})");
+  // The package that was not installed does not stay behind.
+  for (const auto& entry : std::filesystem::directory_iterator(temp_.path())) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with("ruvo-desktop-update-")) << entry.path();
+  }
   EXPECT_EQ(app.run_pending(), 0);
 }
 
