@@ -52,7 +52,10 @@ function apiPort(): number {
 export interface OpenOptions {
   /** Inject the fake desktop shell (the page then runs "in the shell"). */
   shell?: boolean;
-  /** Install the virtual clock at this time before the page loads; advance it with page.clock. */
+  /**
+   * Install the virtual clock at this time before the page loads. It runs while the page loads, then jumps 5 s
+   * ahead and stands still (read Date.now() in the page for the exact time); move it on with page.clock.runFor.
+   */
   clock?: Date | number | string;
   /** Prepare the context (storage, routes) before the first page opens. */
   prepare?: (context: BrowserContext) => Promise<void>;
@@ -125,9 +128,9 @@ export function useHarness(): Harness {
     blocked = [];
     pageErrors = [];
     allowed = [];
-    expect(leaks, 'requests that tried to leave loopback').toEqual([]);
-    expect(unexpected, 'API requests without a test route').toEqual([]);
-    expect(errors, 'uncaught errors in the page').toEqual([]);
+    expect(leaks.join('\n'), 'requests that tried to leave loopback').toBe('');
+    expect(unexpected.join('\n'), 'API requests without a test route').toBe('');
+    expect(errors.join('\n'), 'uncaught errors in the page').toBe('');
   });
 
   afterAll(async () => {
@@ -156,6 +159,8 @@ export function useHarness(): Harness {
       const page = await context.newPage();
       if (options.clock !== undefined) await page.clock.install({ time: options.clock });
       await page.goto(new URL(route, site.origin).href, { waitUntil: 'load' });
+      // The page's clock keeps running until pauseAt lands, so aim a few seconds ahead of its time now.
+      if (options.clock !== undefined) await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 5_000);
       return { page, context, shell };
     },
     takeBlocked() {
