@@ -99,7 +99,12 @@ export function useHarness(): Harness {
     context.on('request', (request) => {
       if (!isLoopback(request.url())) blocked.push(request.url());
     });
-    context.on('page', (page) => page.on('pageerror', (error) => pageErrors.push(`${page.url()}: ${error.message}`)));
+    context.on('page', (page) => {
+      page.on('pageerror', (error) => pageErrors.push(`${page.url()}: ${error.message}`));
+      page.on('websocket', (socket) => {
+        if (!isLoopback(socket.url())) blocked.push(socket.url());
+      });
+    });
     return context;
   };
 
