@@ -154,3 +154,30 @@ describe('ThinkingIndicator', () => {
     expect((await status(page)).text).toBe('Thinking 1.0s');
   });
 });
+
+describe('reduced motion', () => {
+  const look = (page: Page) =>
+    page.evaluate(() => {
+      const card = document.querySelector('[data-kit="card"]')!.parentElement!;
+      const header = document.querySelector('main header')!;
+      return {
+        card: [getComputedStyle(card).opacity, getComputedStyle(card).transform],
+        header: [getComputedStyle(header).opacity, getComputedStyle(header).transform],
+        shine: document.querySelector('.kit-shine')!.classList.contains('ruvo-shiny-text'),
+      };
+    });
+
+  it('shows cards and headers at rest from the start and the shining text plain', async () => {
+    const { page } = await harness.open(KIT_PREFIX, { clock: START, reducedMotion: true });
+    expect(await look(page)).toEqual({ card: ['1', 'none'], header: ['1', 'none'], shine: false });
+  });
+
+  it('animates them in otherwise', async () => {
+    const { page } = await harness.open(KIT_PREFIX, { clock: START });
+    const first = await look(page);
+    expect(first.shine).toBe(true);
+    expect(Number(first.header[0])).toBeLessThan(1);
+    await page.clock.runFor(1_000);
+    await expect.poll(async () => (await look(page)).header[0]).toBe('1');
+  });
+});

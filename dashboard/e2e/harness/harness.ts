@@ -59,6 +59,8 @@ export interface OpenOptions {
   clock?: Date | number | string;
   /** Prepare the context (storage, routes) before the first page opens. */
   prepare?: (context: BrowserContext) => Promise<void>;
+  /** Emulate the system's reduced-motion preference from the first paint. */
+  reducedMotion?: boolean;
   /** Uncaught page errors the test expects (matched by substring); any other fails the test. */
   allowPageErrors?: string[];
 }
@@ -93,8 +95,13 @@ export function useHarness(): Harness {
   let allowed: string[] = [];
   let shared: { context: BrowserContext; page: Page } | undefined;
 
-  const newContext = async () => {
-    const context = await browser.newContext({ locale: LOCALE, timezoneId: TIME_ZONE, viewport: { width: 1280, height: 800 } });
+  const newContext = async (reducedMotion = false) => {
+    const context = await browser.newContext({
+      locale: LOCALE,
+      timezoneId: TIME_ZONE,
+      viewport: { width: 1280, height: 800 },
+      reducedMotion: reducedMotion ? 'reduce' : 'no-preference',
+    });
     // Requests off loopback already fail at the dead proxy; recording them here fails the test as well.
     context.on('request', (request) => {
       if (!isLoopback(request.url())) blocked.push(request.url());
@@ -156,7 +163,7 @@ export function useHarness(): Harness {
       return site;
     },
     async open(route, options = {}) {
-      const context = await newContext();
+      const context = await newContext(options.reducedMotion);
       contexts.push(context);
       allowed.push(...(options.allowPageErrors ?? []));
       const shell = options.shell ? await installFakeShell(context) : undefined;
