@@ -1,5 +1,5 @@
-// Before the browser tests: the export must exist, and the UI-kit test page is bundled once into a temporary
-// folder that the harness serves under /__kit/ beside the export.
+// Before the browser tests: the export must exist, and the test pages (the UI kit, the session page) are bundled
+// once into a temporary folder that the harness serves under /__kit/ beside the export.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -23,13 +23,20 @@ export default async function setup(project: TestProject) {
   const sheets = [...fs.readFileSync(index, 'utf8').matchAll(/<link rel="stylesheet" href="([^"]+)"/g)].map((m) => m[1]);
   const source = fs.mkdtempSync(path.join(os.tmpdir(), 'ruvo-kit-src-'));
   const kitDir = fs.mkdtempSync(path.join(os.tmpdir(), 'ruvo-kit-'));
-  fs.writeFileSync(
-    path.join(source, 'index.html'),
-    `<!DOCTYPE html><html lang="en" class="ruvo-font-sans ruvo-font-mono ruvo-font-serif"><head><meta charset="utf-8">` +
-      sheets.map((href) => `<link rel="stylesheet" href="${href}">`).join('') +
-      `<title>UI kit</title></head><body class="min-h-dvh antialiased"><div id="root"></div>` +
-      `<script type="module" src="${path.join(dashboard, 'e2e/fixtures/kit/main.tsx')}"></script></body></html>`,
-  );
+  // Each test page: its file in the bundle and its entry module.
+  const pages: Record<string, { title: string; entry: string }> = {
+    'index.html': { title: 'UI kit', entry: 'e2e/fixtures/kit/main.tsx' },
+    'session.html': { title: 'Session', entry: 'e2e/fixtures/session/main.ts' },
+  };
+  for (const [file, page] of Object.entries(pages)) {
+    fs.writeFileSync(
+      path.join(source, file),
+      `<!DOCTYPE html><html lang="en" class="ruvo-font-sans ruvo-font-mono ruvo-font-serif"><head><meta charset="utf-8">` +
+        sheets.map((href) => `<link rel="stylesheet" href="${href}">`).join('') +
+        `<title>${page.title}</title></head><body class="min-h-dvh antialiased"><div id="root"></div>` +
+        `<script type="module" src="${path.join(dashboard, page.entry)}"></script></body></html>`,
+    );
+  }
   await build({
     root: source,
     base: '/__kit/',
@@ -40,7 +47,12 @@ export default async function setup(project: TestProject) {
     oxc: { jsx: { runtime: 'automatic', development: false } },
     resolve: { alias: { '@': dashboard } },
     define: { 'process.env.NODE_ENV': JSON.stringify('production') },
-    build: { outDir: kitDir, emptyOutDir: true, minify: false },
+    build: {
+      outDir: kitDir,
+      emptyOutDir: true,
+      minify: false,
+      rollupOptions: { input: Object.keys(pages).map((file) => path.join(source, file)) },
+    },
   });
   project.provide('kitDir', kitDir);
   return () => {

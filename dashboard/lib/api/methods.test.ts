@@ -6,8 +6,8 @@ import { createApi, type ContentCachePort } from './methods';
 function recording(reply: unknown = {}, cache: Partial<ContentCachePort> = {}) {
   const calls: { path: string; options: ApiRequestOptions }[] = [];
   const writes: unknown[][] = [];
-  const port = (name: keyof ContentCachePort) =>
-    cache[name] ?? ((...args: unknown[]) => void writes.push([name, ...args]));
+  const port = <K extends keyof ContentCachePort>(name: K) =>
+    (cache[name] ?? ((...args: unknown[]) => void writes.push([name, ...args]))) as ContentCachePort[K];
   const api = createApi({
     apiFetch: async <T>(path: string, options: ApiRequestOptions = {}) => {
       calls.push({ path, options });
