@@ -121,7 +121,7 @@ export function createApiClient(env: ApiClientEnv) {
   /** Asks the offline back end; its refusal becomes an ApiError with `status`. */
   async function askLocal(path: string, options: ApiRequestOptions, status: number): Promise<unknown> {
     try {
-      return await env.backend.handleLocalRequest(path, { method: options.method, body: options.body });
+      return await env.backend.handleLocalRequest(path, options);
     } catch (error) {
       const message = errorText(error);
       throw new ApiError(message, status, { detail: message });

@@ -9,7 +9,7 @@ import { sessionLink } from './session-link';
 export { ApiError, FIELD_LABELS, formatDetail, isNetworkError, setupSaveMessage } from './errors';
 export type { ApiRequestOptions, VoicePreview } from './client';
 
-export const pageEnv: ApiClientEnv = {
+const pageEnv: ApiClientEnv = {
   apiBaseSetting: deployment.api_base,
   fetch: (input, init) => globalThis.fetch(input, init),
   isShell: () => isShell(),
