@@ -118,7 +118,10 @@ export function useHarness(): Harness {
   beforeAll(async () => {
     if (!fs.existsSync(CHROMIUM)) throw new Error(`${CHROMIUM} is missing: apt-get install chromium`);
     site = await startStaticServer(EXPORT_DIR, { [KIT_PREFIX]: inject('kitDir') });
-    api = await startFakeApi(apiPort());
+    const port = apiPort();
+    api = await startFakeApi(port).catch((error: Error) => {
+      throw new Error(`the fake API cannot listen on 127.0.0.1:${port}, the export's API address: ${error.message}`);
+    });
     // playwright starts the browser with a fresh temporary user-data-dir of its own.
     browser = await chromium.launch({
       executablePath: CHROMIUM,
