@@ -1,4 +1,5 @@
 import { beforeAll, describe, expect, it } from 'vitest';
+import { PAGE_INSTEAD_OF_DATA } from '@/lib/api/client';
 import { deployment } from '@/lib/deployment';
 import { isLoopback, KIT_PREFIX, useHarness } from './harness/harness';
 
@@ -119,7 +120,15 @@ describe('the session in a browser', () => {
       sent.push(route.request().headers().authorization);
       await route.fulfill({ json: user });
     });
-    expect(await page.evaluate(() => window.ruvoSession.me())).toEqual(user);
+    expect(await page.evaluate(() => window.ruvoSession.call('me'))).toEqual({ value: user });
     expect(sent).toEqual([undefined]);
+  });
+
+  it('a write that the page host answers with a web page fails as a network error', async () => {
+    // Nothing serves /api here: the host answers with its root page and status 200.
+    const { page } = await harness.open(SESSION_PAGE);
+    const outcome = await page.evaluate(() => window.ruvoSession.call('patchSettings', { city: 'Austin' }));
+    expect(harness.site.keyOf('/api/v1/dashboard/settings')).toBe('/index.html');
+    expect(outcome).toEqual({ error: { name: 'TypeError', message: PAGE_INSTEAD_OF_DATA } });
   });
 });
