@@ -92,6 +92,12 @@ function detailOf(body: unknown): unknown {
     : undefined;
 }
 
+/** The error of a failed reply: its `detail` made readable, else its status line. */
+function replyError(response: Response, value: unknown): ApiError {
+  const message = formatDetail(detailOf(value)) ?? statusMessage(response.status, response.statusText);
+  return new ApiError(message, response.status, value);
+}
+
 export function createApiClient(env: ApiClientEnv) {
   let recovery: Promise<void> | null = null;
 
@@ -158,9 +164,9 @@ export function createApiClient(env: ApiClientEnv) {
   }
 
   async function send(url: string, options: ApiRequestOptions): Promise<unknown> {
-    const { method = 'GET', headers: given, body, unauthenticated, ignoreUnauthorized, requireNetwork, ...rest } =
+    // The client's own options stay here; everything else (an abort signal, say) goes to the platform's fetch.
+    const { method = 'GET', headers: given, body, unauthenticated, ignoreUnauthorized, requireNetwork: _, ...rest } =
       options;
-    void requireNetwork;
     const headers = new Headers(given);
     if (!headers.has('Content-Type') && !isEmptyBody(body) && !(body instanceof FormData)) {
       headers.set('Content-Type', 'application/json');
@@ -171,9 +177,8 @@ export function createApiClient(env: ApiClientEnv) {
     rejectPageReply(url, response);
     const value = await readReply(response);
     if (response.ok) return value;
-    const message = formatDetail(detailOf(value)) ?? statusMessage(response.status, response.statusText);
     if (response.status === 401 && !unauthenticated && !ignoreUnauthorized) void handleUnauthorized();
-    throw new ApiError(message, response.status, value);
+    throw replyError(response, value);
   }
 
   async function apiFetch<T = unknown>(path: string, options: ApiRequestOptions = {}): Promise<T> {
@@ -249,8 +254,7 @@ export function createApiClient(env: ApiClientEnv) {
     rejectPageReply(url, response);
     const value = await readReply(response);
     if (response.ok) return value as T;
-    const message = formatDetail(detailOf(value)) ?? statusMessage(response.status, response.statusText);
-    throw new ApiError(message, response.status, value);
+    throw replyError(response, value);
   }
 
   return { apiBase, authHeaders, apiFetch, previewVoice, uploadChatterboxClone };
