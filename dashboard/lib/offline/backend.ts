@@ -1,9 +1,9 @@
 // The offline back end: answers the dashboard's requests from the workspace kept in local storage when the API
 // service is not configured, switched off, or out of reach.
 
-import type { BackendArea, BackendContext } from './context';
+import type { BackendAreaSource, BackendContext } from './context';
 import { createDocumentStore } from './document';
-import { isAbsoluteHttpUrl, type LocalBackendEnv } from './env';
+import { isAbsoluteHttpUrl, type LocalBffEnv } from './env';
 import { readIdentity, workspaceTimezone, writeIdentity } from './identity';
 import { createIds } from './ids';
 import { copyJson } from './json';
@@ -17,7 +17,7 @@ import { createTicketSwitchStore } from './ticket-switches';
 import { createTimes } from './time';
 import { workspaceArea } from './routes/workspace-area';
 
-export interface LocalBackend {
+export interface LocalBff {
   /** A reply (a copy, safe to change), or PASSTHROUGH for the network; throws a refusal. */
   handleLocalRequest(url: string, options?: LocalRequestOptions): unknown | Passthrough;
   isOnline(): boolean;
@@ -29,9 +29,10 @@ export interface LocalBackend {
 
 /**
  * Builds one back end over the given world. A page load is one instance; a reload in a test is a new instance
- * over the same storage. `areas` are the route areas beyond home, settings and notifications, tried slot by slot.
+ * over the same storage. `areas` are the route areas beyond home, settings and notifications, tried slot by slot;
+ * an area that keeps state of its own for the page's life is given as a function of the context.
  */
-export function createLocalBackend(env: LocalBackendEnv, areas: readonly BackendArea[] = []): LocalBackend {
+export function createLocalBff(env: LocalBffEnv, areas: readonly BackendAreaSource[] = []): LocalBff {
   const { storage, clock, random, logger, config } = env;
   const refuse = env.refuse ?? localRefusal;
   const times = createTimes(clock);
@@ -71,7 +72,10 @@ export function createLocalBackend(env: LocalBackendEnv, areas: readonly Backend
     workspaceTimezone: () => workspaceTimezone(readIdentity(storage), clock),
   };
 
-  const table = buildRouteTable<BackendContext>([workspaceArea, ...areas]);
+  // Areas given as functions get this instance's context, so in-memory stores of their own start fresh with it.
+  const table = buildRouteTable<BackendContext>(
+    [workspaceArea, ...areas].map((area) => (typeof area === 'function' ? area(context) : area)),
+  );
 
   return {
     context,

@@ -2,7 +2,7 @@
 // module of the offline back end that touches browser globals.
 
 import { deployment } from '../deployment';
-import { createLocalBackend, type LocalBackend } from './backend';
+import { createLocalBff, type LocalBff } from './backend';
 import type { KeyValueStorage } from './env';
 import { localRefusal } from './refusal';
 import type { LocalRequestOptions } from './request';
@@ -31,11 +31,11 @@ function systemTimeZone(): string | null {
   }
 }
 
-let instance: LocalBackend | null = null;
+let instance: LocalBff | null = null;
 
 /** One back end per page load, made on first use so that pre-rendering never builds one. */
-function backend(): LocalBackend {
-  instance ??= createLocalBackend({
+function backend(): LocalBff {
+  instance ??= createLocalBff({
     storage: pageStorage,
     clock: { now: () => Date.now(), timeZone: systemTimeZone },
     random: Math.random,

@@ -30,3 +30,6 @@ export interface BackendContext {
 }
 
 export type BackendArea = RouteArea<BackendContext>;
+
+/** A fixed area, or one made per back end instance (for areas with in-memory state of their own). */
+export type BackendAreaSource = BackendArea | ((context: BackendContext) => BackendArea);

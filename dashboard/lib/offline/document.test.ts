@@ -74,12 +74,12 @@ describe('the stored workspace document', () => {
   it('merges a patch one level into plain objects, replaces lists, and stamps the time', () => {
     const world = makeWorld();
     const { context } = load(world);
-    const before = context.documents.load();
+    const before = context.documents.loadDocument();
     world.clock.advanceHours(1);
-    const after = context.documents.patch('settings', { city: 'Golden', services: ['Only this'] });
+    const after = context.documents.patchDocument('settings', { city: 'Golden', services: ['Only this'] });
     expect(after.settings).toMatchObject({ city: 'Golden', services: ['Only this'], mode: 'live' });
     expect(after.generated_at).not.toBe(before.generated_at);
-    context.documents.patch('attention', [{ id: 'x' }]);
+    context.documents.patchDocument('attention', [{ id: 'x' }]);
     expect(world.storage.json(DOC).attention).toEqual([{ id: 'x' }]);
     expect(Object.keys(world.storage.json(DOC)).slice(0, 4)).toEqual(['version', 'client_id', 'generated_at', 'settings']);
   });
@@ -88,7 +88,7 @@ describe('the stored workspace document', () => {
 describe('seeding', () => {
   it('fills a build without a service with the demo workspace', () => {
     const world = makeWorld();
-    const doc = load(world).context.documents.load();
+    const doc = load(world).context.documents.loadDocument();
     const seededAt = world.clock.now();
     const hoursAhead = (doc.appointments as any[]).map((a) => (Date.parse(a.starts_at) - seededAt) / 3_600_000);
     expect(hoursAhead).toEqual([18, 46]);
@@ -129,7 +129,7 @@ describe('seeding', () => {
   });
 
   it('starts a build that has a service empty, with zero figures', () => {
-    const doc = load(makeWorld({ api_base: 'https://api.example.com' })).context.documents.load() as any;
+    const doc = load(makeWorld({ api_base: 'https://api.example.com' })).context.documents.loadDocument() as any;
     expect([doc.conversations.list, doc.customers, doc.appointments, doc.attention, doc.notifications.items, doc.reviews, doc.ace_sessions]).toEqual([[], [], [], [], [], [], []]);
     expect(doc.reports.sparkline_cents).toEqual(Array(12).fill(0));
     expect(doc.reports.recovered_cents).toBe(0);
@@ -161,7 +161,7 @@ describe('seeding', () => {
   ])('takes the onboarding answers from %s', (_name, data, expected) => {
     const world = makeWorld();
     if (data !== undefined) world.storage.setItem('ruvo-onboarding-data', typeof data === 'string' ? data : JSON.stringify(data));
-    expect(load(world).context.documents.load().settings).toMatchObject(expected);
+    expect(load(world).context.documents.loadDocument().settings).toMatchObject(expected);
   });
 
   it('reads the alert address the wizard wrote as the fallback identity', () => {

@@ -20,10 +20,11 @@ export interface LocalBffDocument extends JsonObject {
 }
 
 export interface DocumentStore {
-  load(): LocalBffDocument;
-  save(doc: LocalBffDocument): void;
+  loadDocument(): LocalBffDocument;
+  /** Makes `doc` the loaded copy and writes it; a failed write is logged and the copy stays in use. */
+  saveDocument(doc: LocalBffDocument): void;
   /** Merges `value` into `doc[key]` when both are plain objects (lists are replaced), stamps and saves. */
-  patch(key: string, value: unknown): LocalBffDocument;
+  patchDocument(key: string, value: unknown): LocalBffDocument;
   /** Forgets the loaded copy, so the next load reads (or seeds) again. */
   drop(): void;
 }
@@ -92,9 +93,9 @@ export function createDocumentStore(env: DocumentStoreEnv): DocumentStore {
   }
 
   return {
-    load,
-    save,
-    patch,
+    loadDocument: load,
+    saveDocument: save,
+    patchDocument: patch,
     drop: () => {
       loaded = null;
     },

@@ -37,7 +37,7 @@ export type OfflineConfig = Omit<DeploymentSettings, 'offline_account'> & {
   readonly offline_account: OfflineAccountSettings | null | undefined;
 };
 
-export interface LocalBackendEnv {
+export interface LocalBffEnv {
   readonly storage: KeyValueStorage;
   readonly clock: Clock;
   readonly random: RandomSource;

@@ -83,4 +83,16 @@ describe('routing table', () => {
     expect(call(backend, 'GET', '/v1/dashboard/reports')).toEqual({ from: 'extra' });
     expect(call(backend, 'GET', '/v1/dashboard/search?q=ma')).toHaveProperty('customers');
   });
+
+  it('gives an area made per instance its own state, fresh on every reload', () => {
+    const world = makeWorld();
+    const counting = () => {
+      let count = 0;
+      return { 'tickets-and-network-only': [route('POST', '/v1/dashboard/tickets', () => ({ number: (count += 1) }))] };
+    };
+    const page = load(world, [counting]);
+    call(page, 'POST', '/v1/dashboard/tickets', {});
+    expect(call(page, 'POST', '/v1/dashboard/tickets', {})).toEqual({ number: 2 });
+    expect(call(load(world, [counting]), 'POST', '/v1/dashboard/tickets', {})).toEqual({ number: 1 });
+  });
 });

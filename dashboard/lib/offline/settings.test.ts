@@ -6,7 +6,7 @@ const SETTINGS = '/v1/dashboard/settings';
 function patched(body: unknown, world = makeWorld()) {
   const backend = load(world);
   const reply = call(backend, 'PATCH', SETTINGS, body);
-  return { reply, settings: reply.settings, stored: backend.context.documents.load().settings as any, backend, world };
+  return { reply, settings: reply.settings, stored: backend.context.documents.loadDocument().settings as any, backend, world };
 }
 
 describe('saving settings', () => {
@@ -135,7 +135,7 @@ describe('the settings record', () => {
     const world = makeWorld();
     world.storage.setItem('ruvo-identity', JSON.stringify({ contactName: 'Ana' }));
     const backend = load(world);
-    backend.context.documents.patch('staff', { members: [{ id: 'usr-1' }, { id: 'usr-2' }] });
+    backend.context.documents.patchDocument('staff', { members: [{ id: 'usr-1' }, { id: 'usr-2' }] });
     const reply = call(backend, 'GET', SETTINGS);
     expect(reply.client).toMatchObject({ name: 'Your Business', timezone: 'America/Denver', plan_tier: 'enterprise', paused: false, addons: [] });
     expect(reply.staff_count).toBe(3);
@@ -164,7 +164,7 @@ describe('the settings record', () => {
     const world = makeWorld();
     world.storage.setItem('ruvo-identity', JSON.stringify(identity));
     const backend = load(world);
-    backend.context.documents.patch('settings', { business_name: '' });
+    backend.context.documents.patchDocument('settings', { business_name: '' });
     expect(call(backend, 'GET', SETTINGS).client.name).toBe(expected);
   });
 

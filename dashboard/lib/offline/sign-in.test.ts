@@ -52,7 +52,7 @@ describe('offline sign-in', () => {
     const world = makeWorld();
     const backend = load(world);
     const reply = call(backend, 'POST', LOGIN, { username: 'Demo', password: 'secret-pass' });
-    const doc = backend.context.documents.load();
+    const doc = backend.context.documents.loadDocument();
     expect(Date.parse(reply.expires_at) - world.clock.now()).toBe(14 * 24 * 3_600_000);
     expect(reply.user).toEqual({
       id: doc.client_id,
@@ -69,7 +69,7 @@ describe('offline sign-in', () => {
   it('names the business from the settings, else the identity, else the sample name', () => {
     const world = makeWorld();
     const backend = load(world);
-    backend.context.documents.patch('settings', { business_name: '  ' });
+    backend.context.documents.patchDocument('settings', { business_name: '  ' });
     const login = () => call(backend, 'POST', LOGIN, { email: 'owner@example.com', password: 'secret-pass' }).user.business_name;
     expect(login()).toBe('Sample Plumbing');
     world.storage.setItem('ruvo-identity', JSON.stringify({ businessName: 'From Identity' }));

@@ -2,8 +2,8 @@
 // only moves when told, a repeatable random source and a logger that records.
 
 import { deployment } from '../deployment';
-import { createLocalBackend, type LocalBackend } from './backend';
-import type { BackendArea } from './context';
+import { createLocalBff, type LocalBff } from './backend';
+import type { BackendAreaSource } from './context';
 import type { Clock, KeyValueStorage, Logger, OfflineConfig } from './env';
 
 export class FakeStorage implements KeyValueStorage {
@@ -100,8 +100,8 @@ export function makeWorld(config: Partial<OfflineConfig> = {}): World {
 }
 
 /** One page load over the world; call again for a reload (same storage, fresh memory). */
-export function load(world: World, areas: readonly BackendArea[] = []): LocalBackend {
-  return createLocalBackend(
+export function load(world: World, areas: readonly BackendAreaSource[] = []): LocalBff {
+  return createLocalBff(
     {
       storage: world.storage,
       clock: world.clock,
@@ -115,6 +115,6 @@ export function load(world: World, areas: readonly BackendArea[] = []): LocalBac
 }
 
 /** Calls the back end with a JSON body, as the API client does. */
-export function call(backend: LocalBackend, method: string, path: string, body?: unknown): any {
+export function call(backend: LocalBff, method: string, path: string, body?: unknown): any {
   return backend.handleLocalRequest(path, { method, body: body === undefined ? undefined : JSON.stringify(body) });
 }

@@ -58,7 +58,7 @@ describe('search', () => {
   it('gives at most 8 hits per list', () => {
     const backend = load(makeWorld());
     const customers = Array.from({ length: 12 }, (_, i) => ({ id: `c${i}`, name: `Smith ${i}` }));
-    backend.context.documents.patch('customers', customers);
+    backend.context.documents.patchDocument('customers', customers);
     expect(call(backend, 'GET', '/v1/dashboard/search?q=smith').customers.map((c: any) => c.id)).toEqual(customers.slice(0, 8).map((c) => c.id));
   });
 });
@@ -76,7 +76,7 @@ describe('answering mode', () => {
     expect(reply.audit_log[0].reason).toHaveLength(280);
     expect(reply.audit_log[0].at).toBe(new Date(world.clock.now()).toISOString());
     expect(reply.updated_at).toBe(reply.audit_log[0].at);
-    expect(backend.context.documents.load().attention).toEqual([expect.objectContaining({ id: 'att-demo-price' })]);
+    expect(backend.context.documents.loadDocument().attention).toEqual([expect.objectContaining({ id: 'att-demo-price' })]);
   });
 
   it('adds nothing when the mode is already set', () => {
@@ -107,10 +107,10 @@ describe('notifications', () => {
   it('lists all or only the unread ones, the page size being what was returned', () => {
     const backend = load(makeWorld());
     const unread = Array.from({ length: 7 }, (_, i) => ({ id: `n${i}`, kind: 'success', title: `t${i}`, is_read: false }));
-    backend.context.documents.patch('notifications', { items: [...unread, { id: 'old', is_read: true }] });
+    backend.context.documents.patchDocument('notifications', { items: [...unread, { id: 'old', is_read: true }] });
     expect(call(backend, 'GET', '/v1/dashboard/notifications?unread_only=true&limit=5')).toMatchObject({ unread_count: 7, total: 7, limit: 7, offset: 0 });
     expect(call(backend, 'GET', '/v1/dashboard/notifications').total).toBe(8);
-    backend.context.documents.patch('notifications', { items: [] });
+    backend.context.documents.patchDocument('notifications', { items: [] });
     expect(call(backend, 'GET', '/v1/dashboard/notifications')).toMatchObject({ items: [], total: 0, limit: 50 });
   });
 
@@ -123,7 +123,7 @@ describe('notifications', () => {
     expect(call(backend, 'POST', '/v1/dashboard/notifications/read-all')).toEqual({ ok: true, marked: 3 });
     const reloaded = load(world);
     expect(call(reloaded, 'GET', '/v1/dashboard/notifications').unread_count).toBe(0);
-    expect((reloaded.context.documents.load().notifications as any).last_read_all_at).toBe(new Date(world.clock.now()).toISOString());
+    expect((reloaded.context.documents.loadDocument().notifications as any).last_read_all_at).toBe(new Date(world.clock.now()).toISOString());
   });
 });
 

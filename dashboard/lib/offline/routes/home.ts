@@ -49,7 +49,7 @@ function nextAppointment(doc: LocalBffDocument, nowMs: number): JsonObject | nul
 }
 
 export function homeSummary(context: BackendContext) {
-  const doc = context.documents.load();
+  const doc = context.documents.loadDocument();
   const settings = documentSettings(doc);
   const reports = asObject(doc.reports);
   const nowMs = context.times.nowMs();
@@ -97,7 +97,7 @@ export function homeSummary(context: BackendContext) {
 }
 
 export function snapshot(context: BackendContext) {
-  const doc = context.documents.load();
+  const doc = context.documents.loadDocument();
   const rows = conversationRows(doc);
   return {
     client_id: doc.client_id,
@@ -119,7 +119,7 @@ function firstHits(records: JsonObject[], fields: readonly string[], needle: str
 export function search(context: BackendContext, request: LocalRequest) {
   const needle = (request.query.q ?? '').trim().toLowerCase();
   if (needle.length < SEARCH_MIN_LENGTH) return { conversations: [], customers: [], appointments: [] };
-  const doc = context.documents.load();
+  const doc = context.documents.loadDocument();
   return {
     conversations: firstHits(conversationRows(doc), ['customer_name', 'summary', 'preview'], needle),
     customers: firstHits(documentList(doc, 'customers'), ['name', 'phone', 'email'], needle),

@@ -10,7 +10,7 @@ const AUDIT_LENGTH = 20;
 const REASON_LENGTH = 280;
 
 export function getMode(context: BackendContext) {
-  const doc = context.documents.load();
+  const doc = context.documents.loadDocument();
   return {
     current: toApiMode(documentMode(doc)),
     available: true,
@@ -26,14 +26,14 @@ export function setMode(context: BackendContext, request: LocalRequest) {
   if (!isApiMode(wanted)) {
     context.refuse(`Unsupported mode: ${String(wanted)}.  Expected off | test | shadow | active.`);
   }
-  const doc = context.documents.load();
+  const doc = context.documents.loadDocument();
   const from = documentMode(doc);
   const to = toDocumentMode(wanted);
   if (to === from) return getMode(context);
   const now = context.times.nowIso();
   const entry = { at: now, from, to, reason: textOr(body.reason, '').trim().slice(0, REASON_LENGTH) };
   const attention = documentList(doc, 'attention');
-  context.documents.save({
+  context.documents.saveDocument({
     ...doc,
     settings: { ...documentSettings(doc), mode: to },
     attention: to === 'live' ? attention.filter((item) => item.kind !== 'mode_not_live') : attention,

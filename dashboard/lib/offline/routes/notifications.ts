@@ -22,7 +22,7 @@ export const OWNER_ALERT_DEFAULTS: JsonObject = {
 };
 
 export function listNotifications(context: BackendContext, request: LocalRequest) {
-  const items = notificationItems(context.documents.load());
+  const items = notificationItems(context.documents.loadDocument());
   const shown = request.query.unread_only === 'true' ? items.filter((item) => !item.is_read) : items;
   return {
     items: shown,
@@ -35,9 +35,9 @@ export function listNotifications(context: BackendContext, request: LocalRequest
 }
 
 export function markNotificationRead(context: BackendContext, _request: LocalRequest, [id]: readonly string[]) {
-  const items = notificationItems(context.documents.load());
+  const items = notificationItems(context.documents.loadDocument());
   if (items.some((item) => item.id === id && item.is_read !== true)) {
-    context.documents.patch('notifications', {
+    context.documents.patchDocument('notifications', {
       items: items.map((item) => (item.id === id ? { ...item, is_read: true } : item)),
     });
   }
@@ -45,8 +45,8 @@ export function markNotificationRead(context: BackendContext, _request: LocalReq
 }
 
 export function markAllNotificationsRead(context: BackendContext) {
-  const items = notificationItems(context.documents.load());
-  context.documents.patch('notifications', {
+  const items = notificationItems(context.documents.loadDocument());
+  context.documents.patchDocument('notifications', {
     items: items.map((item) => ({ ...item, is_read: true })),
     last_read_all_at: context.times.nowIso(),
   });
@@ -54,7 +54,7 @@ export function markAllNotificationsRead(context: BackendContext) {
 }
 
 function ownerAlertPrefs(context: BackendContext): JsonObject {
-  const stored = asObject(context.documents.load().extra).owner_notification_prefs;
+  const stored = asObject(context.documents.loadDocument().extra).owner_notification_prefs;
   return { ...OWNER_ALERT_DEFAULTS, ...(isPlainObject(stored) ? stored : {}) };
 }
 
@@ -64,7 +64,7 @@ export function getOwnerAlertPrefs(context: BackendContext) {
 
 export function patchOwnerAlertPrefs(context: BackendContext, request: LocalRequest) {
   const settings = { ...ownerAlertPrefs(context), ...asObject(request.body) };
-  context.documents.patch('extra', { owner_notification_prefs: settings });
+  context.documents.patchDocument('extra', { owner_notification_prefs: settings });
   return { settings };
 }
 

@@ -88,7 +88,7 @@ function workspaceSettings(context: BackendContext, stored: JsonObject, mode: st
 }
 
 export function settingsEnvelope(context: BackendContext) {
-  const doc = context.documents.load();
+  const doc = context.documents.loadDocument();
   const stored = documentSettings(doc);
   const billing = asObject(doc.billing);
   const identity = context.readIdentity();
@@ -127,6 +127,6 @@ export function settingsEnvelope(context: BackendContext) {
 
 export function completeOnboarding(context: BackendContext) {
   const at = context.times.nowIso();
-  context.documents.patch('settings', { onboarding_completed_at: at });
+  context.documents.patchDocument('settings', { onboarding_completed_at: at });
   return { ok: true, onboarding_completed_at: at };
 }

@@ -173,11 +173,11 @@ export function patchSettings(context: BackendContext, request: LocalRequest) {
   const body = asObject(request.body);
   const part = isPlainObject(body.settings) ? body.settings : body;
   const client = asObject(body.client);
-  const changes = settingsChanges(part, client, documentSettings(context.documents.load()));
+  const changes = settingsChanges(part, client, documentSettings(context.documents.loadDocument()));
 
   context.ticketSwitches.update(Object.fromEntries(TICKETING_KEYS.filter((key) => key in changes).map((key) => [key, changes[key]])));
   context.texting.apply(part);
-  if (Object.keys(changes).length > 0) context.documents.patch('settings', changes);
+  if (Object.keys(changes).length > 0) context.documents.patchDocument('settings', changes);
 
   const identity = identityChanges(part, client, changes.business_name);
   if (Object.keys(identity).length > 0) context.writeIdentity(identity);

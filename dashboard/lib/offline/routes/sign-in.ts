@@ -25,7 +25,7 @@ export function signIn(context: BackendContext, request: LocalRequest) {
   const name = trimmedText(body.email) ?? trimmedText(body.username);
   const account = context.config.offline_account;
   if (!accepts(account, name, body.password) || !account || name === null) context.refuse(WRONG_CREDENTIALS);
-  const doc = context.documents.load();
+  const doc = context.documents.loadDocument();
   const email = name.includes('@') ? name : (account.usernames.find((accepted) => accepted.includes('@')) ?? name);
   return {
     token: account.token,
@@ -47,7 +47,7 @@ export function signIn(context: BackendContext, request: LocalRequest) {
 }
 
 export function currentUser(context: BackendContext) {
-  const doc = context.documents.load();
+  const doc = context.documents.loadDocument();
   const identity = context.readIdentity();
   return {
     id: doc.client_id,
