@@ -175,7 +175,8 @@ export function patchSettings(context: BackendContext, request: LocalRequest) {
   const client = asObject(body.client);
   const changes = settingsChanges(part, client, documentSettings(context.documents.loadDocument()));
 
-  context.ticketSwitches.update(Object.fromEntries(TICKETING_KEYS.filter((key) => key in changes).map((key) => [key, changes[key]])));
+  const ticketing = TICKETING_KEYS.filter((key) => key in changes).map((key) => [key, changes[key]]);
+  context.ticketSwitches.update(Object.fromEntries(ticketing));
   context.texting.apply(part);
   if (Object.keys(changes).length > 0) context.documents.patchDocument('settings', changes);
 

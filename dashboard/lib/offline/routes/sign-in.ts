@@ -15,8 +15,8 @@ function nameMatches(account: OfflineAccountSettings, name: string): boolean {
 }
 
 /** An account without names or without a password accepts nobody. */
-function accepts(account: OfflineAccountSettings | null | undefined, name: string | null, password: unknown) {
-  if (!account || account.password === '' || name === null) return false;
+function accepts(account: OfflineAccountSettings, name: string, password: unknown): boolean {
+  if (account.password === '') return false;
   return nameMatches(account, name) && typeof password === 'string' && password === account.password;
 }
 
@@ -24,7 +24,7 @@ export function signIn(context: BackendContext, request: LocalRequest) {
   const body = asObject(request.body);
   const name = trimmedText(body.email) ?? trimmedText(body.username);
   const account = context.config.offline_account;
-  if (!accepts(account, name, body.password) || !account || name === null) context.refuse(WRONG_CREDENTIALS);
+  if (!account || name === null || !accepts(account, name, body.password)) context.refuse(WRONG_CREDENTIALS);
   const doc = context.documents.loadDocument();
   const email = name.includes('@') ? name : (account.usernames.find((accepted) => accepted.includes('@')) ?? name);
   return {
