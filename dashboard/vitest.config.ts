@@ -9,7 +9,13 @@ export default defineConfig({
   resolve: { alias: { '@': here } },
   test: {
     environment: 'node',
-    include: ['lib/**/*.test.ts', 'scripts/**/*.test.ts', 'e2e/harness/**/*.test.ts', 'tests/**/*.test.ts'],
+    include: [
+      'lib/**/*.test.ts',
+      'components/**/*.test.tsx',
+      'scripts/**/*.test.ts',
+      'e2e/harness/**/*.test.ts',
+      'tests/**/*.test.ts',
+    ],
     reporters: ['default', './tests/summary-reporter.ts'],
   },
 });

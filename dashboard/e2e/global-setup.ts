@@ -33,8 +33,11 @@ export default async function setup(project: TestProject) {
   await build({
     root: source,
     base: '/__kit/',
-    logLevel: 'warn',
+    logLevel: 'error',
     configFile: false,
+    mode: 'production',
+    // The test run sets NODE_ENV=test; the page must still get React's production JSX runtime.
+    oxc: { jsx: { runtime: 'automatic', development: false } },
     resolve: { alias: { '@': dashboard } },
     define: { 'process.env.NODE_ENV': JSON.stringify('production') },
     build: { outDir: kitDir, emptyOutDir: true, minify: false },

@@ -1,5 +1,7 @@
 // Writes lib/deployment.ts from the repository's deployment.json (or the file named by RUVO_DEPLOYMENT,
 // relative to the current folder), so that the build carries exactly one copy of the deployment settings.
+// With --if-missing an existing module is kept: unit tests must not replace the settings the export was built with,
+// which the browser tests read.
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -9,6 +11,7 @@ const source = process.env.RUVO_DEPLOYMENT
   ? path.resolve(process.cwd(), process.env.RUVO_DEPLOYMENT)
   : path.resolve(dashboard, '..', 'deployment.json');
 const target = path.join(dashboard, 'lib', 'deployment.ts');
+if (process.argv.includes('--if-missing') && fs.existsSync(target)) process.exit(0);
 
 // Every setting the dashboard reads (lib/deployment-settings.ts), with the kind of value it must have.
 // Unknown keys are carried along.

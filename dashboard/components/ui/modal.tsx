@@ -62,7 +62,10 @@ export function Modal({ open, onClose, title, description, dismissable = true, p
     <div
       className="fixed inset-0 z-(--z-modal) flex items-center justify-center bg-black/60 p-4"
       onMouseDown={(event) => {
-        if (event.target === event.currentTarget && dismissable) onClose();
+        if (event.target !== event.currentTarget || !dismissable) return;
+        // Keep the press from moving the focus to the page, which would undo giving it back to the opener.
+        event.preventDefault();
+        onClose();
       }}
       data-modal-backdrop=""
     >

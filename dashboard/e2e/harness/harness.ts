@@ -52,10 +52,15 @@ function apiPort(): number {
 export interface OpenOptions {
   /** Inject the fake desktop shell (the page then runs "in the shell"). */
   shell?: boolean;
-  /** Install the virtual clock at this time before the page loads; advance it with page.clock. */
+  /**
+   * Install the virtual clock at this time before the page loads. It runs while the page loads, then jumps 5 s
+   * ahead and stands still (read Date.now() in the page for the exact time); move it on with page.clock.runFor.
+   */
   clock?: Date | number | string;
   /** Prepare the context (storage, routes) before the first page opens. */
   prepare?: (context: BrowserContext) => Promise<void>;
+  /** Emulate the system's reduced-motion preference from the first paint. */
+  reducedMotion?: boolean;
   /** Uncaught page errors the test expects (matched by substring); any other fails the test. */
   allowPageErrors?: string[];
 }
@@ -90,13 +95,23 @@ export function useHarness(): Harness {
   let allowed: string[] = [];
   let shared: { context: BrowserContext; page: Page } | undefined;
 
-  const newContext = async () => {
-    const context = await browser.newContext({ locale: LOCALE, timezoneId: TIME_ZONE, viewport: { width: 1280, height: 800 } });
+  const newContext = async (reducedMotion = false) => {
+    const context = await browser.newContext({
+      locale: LOCALE,
+      timezoneId: TIME_ZONE,
+      viewport: { width: 1280, height: 800 },
+      reducedMotion: reducedMotion ? 'reduce' : 'no-preference',
+    });
     // Requests off loopback already fail at the dead proxy; recording them here fails the test as well.
     context.on('request', (request) => {
       if (!isLoopback(request.url())) blocked.push(request.url());
     });
-    context.on('page', (page) => page.on('pageerror', (error) => pageErrors.push(`${page.url()}: ${error.message}`)));
+    context.on('page', (page) => {
+      page.on('pageerror', (error) => pageErrors.push(`${page.url()}: ${error.message}`));
+      page.on('websocket', (socket) => {
+        if (!isLoopback(socket.url())) blocked.push(socket.url());
+      });
+    });
     return context;
   };
 
@@ -125,9 +140,9 @@ export function useHarness(): Harness {
     blocked = [];
     pageErrors = [];
     allowed = [];
-    expect(leaks, 'requests that tried to leave loopback').toEqual([]);
-    expect(unexpected, 'API requests without a test route').toEqual([]);
-    expect(errors, 'uncaught errors in the page').toEqual([]);
+    expect(leaks.join('\n'), 'requests that tried to leave loopback').toBe('');
+    expect(unexpected.join('\n'), 'API requests without a test route').toBe('');
+    expect(errors.join('\n'), 'uncaught errors in the page').toBe('');
   });
 
   afterAll(async () => {
@@ -148,7 +163,7 @@ export function useHarness(): Harness {
       return site;
     },
     async open(route, options = {}) {
-      const context = await newContext();
+      const context = await newContext(options.reducedMotion);
       contexts.push(context);
       allowed.push(...(options.allowPageErrors ?? []));
       const shell = options.shell ? await installFakeShell(context) : undefined;
@@ -156,6 +171,8 @@ export function useHarness(): Harness {
       const page = await context.newPage();
       if (options.clock !== undefined) await page.clock.install({ time: options.clock });
       await page.goto(new URL(route, site.origin).href, { waitUntil: 'load' });
+      // The page's clock keeps running until pauseAt lands, so aim a few seconds ahead of its time now.
+      if (options.clock !== undefined) await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 5_000);
       return { page, context, shell };
     },
     takeBlocked() {
