@@ -4,7 +4,7 @@
 import { deployment } from '../deployment';
 import { createLocalBff, type LocalBff } from './backend';
 import type { KeyValueStorage } from './env';
-import { localRefusal } from './refusal';
+import { ApiError } from '../api/errors';
 import type { LocalRequestOptions } from './request';
 
 export { PASSTHROUGH, type Passthrough } from './routing';
@@ -42,7 +42,8 @@ function backend(): LocalBff {
     fetch: (input, init) => globalThis.fetch(input, init as RequestInit),
     logger: console,
     config: deployment,
-    refuse: localRefusal,
+    // Refusals reach screens as the API client's own error: status 404 with the payload {detail}.
+    refuse: (message) => new ApiError(message, 404, { detail: message }),
   });
   return instance;
 }
