@@ -1,5 +1,4 @@
 import { beforeAll, describe, expect, it } from 'vitest';
-import { PAGE_INSTEAD_OF_DATA } from '@/lib/api/client';
 import { deployment } from '@/lib/deployment';
 import { isLoopback, KIT_PREFIX, useHarness } from './harness/harness';
 
@@ -124,11 +123,17 @@ describe('the session in a browser', () => {
     expect(sent).toEqual([undefined]);
   });
 
-  it('a write that the page host answers with a web page fails as a network error', async () => {
-    // Nothing serves /api here: the host answers with its root page and status 200.
+  it('a write that the page host answers with a web page is not taken as done: the offline back end answers it', async () => {
+    // Nothing serves /api here: the host answers with its root page and status 200. That reply counts as a
+    // network error, so the write goes to the offline back end instead of "succeeding" with HTML.
     const { page } = await harness.open(SESSION_PAGE);
-    const outcome = await page.evaluate(() => window.ruvoSession.call('patchSettings', { city: 'Austin' }));
+    const outcome = (await page.evaluate(() => window.ruvoSession.call('patchSettings', { city: 'Austin' }))) as {
+      value?: { client?: unknown };
+    };
     expect(harness.site.keyOf('/api/v1/dashboard/settings')).toBe('/index.html');
-    expect(outcome).toEqual({ error: { name: 'TypeError', message: PAGE_INSTEAD_OF_DATA } });
+    expect(typeof outcome.value).toBe('object');
+    expect(outcome.value?.client).toBeTruthy();
+  });
+});
   });
 });
