@@ -135,5 +135,3 @@ describe('the session in a browser', () => {
     expect(outcome.value?.client).toBeTruthy();
   });
 });
-  });
-});
