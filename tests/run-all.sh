@@ -12,9 +12,25 @@ ctest --test-dir "$root/$build" --output-on-failure -j"$(nproc)" || status=1
 if [[ -f "$root/dashboard/package.json" ]]; then
   echo "== dashboard: unit tests (vitest)"
   (cd "$root/dashboard" && npm test --silent) || status=1
-  if grep -q '"e2e"' "$root/dashboard/package.json"; then
-    echo "== dashboard: browser tests (headless chromium)"
-    (cd "$root/dashboard" && npm run e2e --silent) || status=1
-  fi
+  echo "== dashboard: browser tests (headless chromium, an export built with the loopback settings)"
+  (
+    cd "$root/dashboard" || exit 1
+    # The program embeds the export of the default settings; the browser tests need one that points every
+    # address at loopback. Build that beside it and put the default settings back afterwards.
+    rm -rf out-e2e out-default
+    mv out out-default
+    built=0
+    RUVO_DEPLOYMENT=../tests/deployment.test.json npm run build --silent >../"$build"/dashboard-e2e-build.log 2>&1 && built=1
+    [[ -d out ]] && mv out out-e2e
+    mv out-default out
+    result=1
+    if [[ $built -eq 1 ]]; then
+      RUVO_E2E_OUT=out-e2e npm run e2e --silent && result=0
+    else
+      echo "the loopback export did not build:"; tail -30 ../"$build"/dashboard-e2e-build.log
+    fi
+    node scripts/gen-deployment.mjs
+    exit $result
+  ) || status=1
 fi
 exit $status

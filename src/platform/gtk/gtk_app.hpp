@@ -74,6 +74,7 @@ class GtkShellApp final : public App, public AppHandle {
   std::vector<std::function<void(Window&)>> page_load_listeners_;
   int exit_code_ = 0;
   bool exiting_ = false;
+  bool restart_requested_ = false;
 };
 
 }  // namespace ruvo::platform::gtk
