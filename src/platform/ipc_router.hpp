@@ -42,6 +42,7 @@ class IpcRouter {
   // (at once, or later from whichever thread finishes the command). A dropped request gets no answer.
   std::optional<DropReason> route(AppHandle& app, IpcRequest request, std::function<void(IpcReply)> answer);
 
+  const std::string& invoke_key() const { return invoke_key_; }
   std::uint64_t dropped() const { return dropped_.load(); }
   std::uint64_t reached() const { return reached_.load(); }
 
