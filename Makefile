@@ -10,7 +10,7 @@ BUILD_PACKAGES := build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.
   libcurl4-openssl-dev nlohmann-json3-dev libspdlog-dev libbrotli-dev libsodium-dev libgtest-dev libgmock-dev \
   libbenchmark-dev
 TEST_PACKAGES := xvfb xauth xdotool x11-utils webkit2gtk-driver minisign chromium gnome-keyring libsecret-tools \
-  dbus dbus-x11 openssl python3 xdg-utils trayer dunst
+  dbus dbus-x11 openssl python3 xdg-utils trayer dunst openbox
 
 .PHONY: run test deps test-deps dashboard build check-display clean
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "src/platform/app_origin.hpp"
+#include "src/platform/logging.hpp"
 #include "src/platform/gtk/app_scheme.hpp"
 #include "src/platform/gtk/webdriver_automation.hpp"
 
@@ -67,6 +68,11 @@ void GtkShellApp::create_window(const context::WindowConfig& config) {
                      static_cast<GtkAppWindow*>(w)->close();
                    }),
                    window.get());
+  g_signal_connect(view, "load-changed", G_CALLBACK(+[](WebKitWebView* v, WebKitLoadEvent event, gpointer) {
+                     if (event != WEBKIT_LOAD_FINISHED) return;
+                     log::debug(log::kShell, std::string("page load finished: ") + webkit_web_view_get_uri(v));
+                   }),
+                   nullptr);
   auto* raw = window.get();
   if (ipc_) ipc_->attach_view(view, config.label);
   windows_.emplace(config.label, std::move(window));

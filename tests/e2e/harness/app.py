@@ -1,0 +1,165 @@
+"""Starts the real program in a throw-away home, observes it from outside (X11 tools, exit codes, standard
+error) and drives its page through WebKitWebDriver."""
+
+import os
+import shutil
+import socket
+import subprocess
+import tempfile
+import time
+from pathlib import Path
+
+from . import webdriver
+
+ROOT = Path(__file__).resolve().parents[3]
+
+
+def program_path():
+    build = os.environ.get("RUVO_BUILD_DIR", str(ROOT / "build"))
+    return os.environ.get("RUVO_PROGRAM", str(Path(build) / "ruvo-desktop"))
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Home:
+    """A temporary HOME with its own XDG folders, removed afterwards."""
+
+    def __init__(self):
+        self.path = Path(tempfile.mkdtemp(prefix="ruvo-home-"))
+        self.runtime = self.path / "runtime"
+        self.runtime.mkdir(mode=0o700)
+
+    def env(self, extra=None):
+        env = dict(os.environ)
+        env.update({
+            "HOME": str(self.path),
+            "XDG_CONFIG_HOME": str(self.path / ".config"),
+            "XDG_DATA_HOME": str(self.path / ".local/share"),
+            "XDG_CACHE_HOME": str(self.path / ".cache"),
+            "XDG_RUNTIME_DIR": str(self.runtime),
+            "WEBKIT_DISABLE_COMPOSITING_MODE": "1",
+        })
+        env.pop("LOCALAPPDATA", None)
+        env.update(extra or {})
+        return env
+
+    def remove(self):
+        shutil.rmtree(self.path, ignore_errors=True)
+
+
+class Program:
+    """The program started directly, as a user would start it."""
+
+    def __init__(self, home, args=(), env=None, program=None):
+        self.home = home
+        self.stderr_path = home.path / f"stderr-{time.monotonic_ns()}.log"
+        self._stderr = open(self.stderr_path, "wb")
+        self.process = subprocess.Popen([program or program_path(), *args], env=home.env(env),
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=self._stderr)
+
+    def stderr(self):
+        self._stderr.flush()
+        return self.stderr_path.read_text(errors="replace")
+
+    def wait(self, timeout=20):
+        return self.process.wait(timeout=timeout)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait(timeout=10)
+        self._stderr.close()
+
+
+class DrivenProgram:
+    """The program started by WebKitWebDriver; `session` drives the main window's own page."""
+
+    def __init__(self, home, args=(), env=None, program=None):
+        self.home = home
+        self.port = free_port()
+        self.stderr_path = home.path / f"driver-{self.port}.log"
+        self._log = open(self.stderr_path, "wb")
+        # The driver hands its own environment to the program it starts.
+        self.driver = subprocess.Popen(["WebKitWebDriver", f"--port={self.port}"], env=home.env(env),
+                                       stdin=subprocess.DEVNULL, stdout=self._log, stderr=self._log)
+        base = f"http://127.0.0.1:{self.port}"
+        deadline = time.monotonic() + 20
+        while True:
+            try:
+                webdriver.request(base, "GET", "/status", timeout=2)
+                break
+            except OSError:
+                if time.monotonic() > deadline:
+                    raise
+                time.sleep(0.1)
+        self.session = webdriver.new_session(base, program or program_path(), args)
+
+    def wait_loaded(self, timeout=20):
+        return self.session.wait_for("return document.readyState === 'complete'", timeout=timeout)
+
+    def stderr(self):
+        self._log.flush()
+        return self.stderr_path.read_text(errors="replace")
+
+    def stop(self):
+        self.session.close()
+        if self.driver.poll() is None:
+            self.driver.terminate()
+            try:
+                self.driver.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.driver.kill()
+        self._log.close()
+
+
+def x11(*command, timeout=20):
+    return subprocess.run(list(command), check=True, capture_output=True, text=True, timeout=timeout).stdout
+
+
+def find_window(name, timeout=20, pid=None):
+    """The X window id of the visible top-level window titled exactly `name`."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        cmd = ["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"]
+        if pid is not None:
+            cmd[2:2] = ["--pid", str(pid)]
+        found = subprocess.run(cmd, capture_output=True, text=True)
+        ids = found.stdout.split()
+        if ids:
+            return ids[-1]
+        time.sleep(0.1)
+    raise TimeoutError(f"no window named {name!r}")
+
+
+def geometry(window_id):
+    """Absolute position and size of a window's client area, as xwininfo reports them."""
+    info = x11("xwininfo", "-id", window_id)
+    fields = {}
+    for line in info.splitlines():
+        key, _, value = line.strip().partition(":")
+        fields[key] = value.strip()
+    return {
+        "x": int(fields["Absolute upper-left X"]),
+        "y": int(fields["Absolute upper-left Y"]),
+        "width": int(fields["Width"]),
+        "height": int(fields["Height"]),
+    }
+
+
+def wait_until(predicate, timeout=10, interval=0.1):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(interval)
+    return predicate()

@@ -1,0 +1,72 @@
+"""The main window as the user first sees it, and the page it shows."""
+
+import re
+import unittest
+
+from .harness import app
+
+
+def export_title(page="index.html"):
+    html = (app.ROOT / "dashboard" / "out" / page).read_text()
+    match = re.search(r"<title>(.*?)</title>", html, re.S)
+    return match.group(1) if match else ""
+
+
+class FirstStart(unittest.TestCase):
+    def setUp(self):
+        self.home = app.Home()
+        self.program = app.Program(self.home)
+        self.addCleanup(self.home.remove)
+        self.addCleanup(self.program.stop)
+        self.window = app.find_window("Ruvo", pid=self.program.process.pid)
+
+    def test_opens_centred_at_its_configured_size(self):
+        geometry = app.wait_until(lambda: (g := app.geometry(self.window))["width"] == 1440 and g)
+        self.assertEqual((geometry["width"], geometry["height"]), (1440, 900))
+        # Centred on the 1920 x 1080 screen; the window manager's frame may shift it by its border.
+        self.assertLessEqual(abs(geometry["x"] + 720 - 960), 40, geometry)
+        self.assertLessEqual(abs(geometry["y"] + 450 - 540), 40, geometry)
+
+    def test_cannot_be_made_smaller_than_its_minimum(self):
+        app.x11("xdotool", "windowsize", self.window, "800", "600")
+        geometry = app.wait_until(lambda: (g := app.geometry(self.window))["width"] != 1440 and g, timeout=5)
+        geometry = app.geometry(self.window)
+        self.assertGreaterEqual(geometry["width"], 1200, geometry)
+        self.assertGreaterEqual(geometry["height"], 720, geometry)
+        app.x11("xdotool", "windowsize", self.window, "1300", "800")
+        geometry = app.wait_until(lambda: (g := app.geometry(self.window))["width"] == 1300 and g, timeout=5)
+        self.assertEqual((geometry["width"], geometry["height"]), (1300, 800))
+
+
+class ThePage(unittest.TestCase):
+    def setUp(self):
+        self.home = app.Home()
+        self.addCleanup(self.home.remove)
+        self.driven = app.DrivenProgram(self.home)
+        self.addCleanup(self.driven.stop)
+        self.driven.wait_loaded()
+
+    def test_shows_the_start_page_from_the_application_origin(self):
+        self.assertEqual(self.driven.session.url(), "app://localhost/index.html")
+        self.assertEqual(self.driven.session.execute("return document.title"), export_title())
+
+    def test_listed_inline_scripts_run_and_unlisted_ones_do_not(self):
+        session = self.driven.session
+        # The export's own bootstrap scripts are inline; they ran because their hashes are listed.
+        self.assertTrue(session.execute("return Array.isArray(self.__next_f) || typeof self.__next_f === 'object'"))
+        session.execute("""
+            window.__injected = 'no';
+            const s = document.createElement('script');
+            s.textContent = "window.__injected = 'yes'";
+            document.body.appendChild(s);
+            const b = document.createElement('button');
+            b.setAttribute('onclick', "window.__clicked = 'yes'");
+            document.body.appendChild(b);
+            b.click();
+        """)
+        self.assertEqual(session.execute("return window.__injected"), "no")
+        self.assertIsNone(session.execute("return window.__clicked ?? null"))
+
+
+if __name__ == "__main__":
+    unittest.main()
