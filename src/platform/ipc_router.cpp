@@ -77,7 +77,10 @@ std::optional<DropReason> IpcRouter::route(AppHandle& app, IpcRequest request,
     return reason;
   }
   reached_.fetch_add(1);
-  if (log::enabled(log::Level::Debug, kIpcLogTarget)) log::debug(kIpcLogTarget, "ruvo ipc command " + request.command);
+  if (log::enabled(log::Level::Debug, kIpcLogTarget)) {
+    log::debug(kIpcLogTarget, "ruvo ipc command " + request.command +
+                                  (request.channel == IpcChannel::Fetch ? " by fetch" : " by message"));
+  }
 
   auto resolver = make_reply_resolver(std::move(answer));
   auto invoke = to_invoke_request(request);

@@ -12,23 +12,36 @@
 namespace ruvo::platform::gtk {
 namespace {
 
-std::string navigation_uri(WebKitPolicyDecision* decision) {
-  auto* action = webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+std::string action_uri(WebKitNavigationAction* action) {
   const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
   return uri ? uri : "";
+}
+
+std::string navigation_uri(WebKitPolicyDecision* decision) {
+  return action_uri(webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision)));
+}
+
+// No second window ever opens: the target goes to the system's handler, or nowhere.
+void open_outside(const std::string& uri) {
+  if (!open_rule_accepts(uri)) {
+    log::debug(kIpcLogTarget, "ruvo new window refused: " + uri);
+  } else if (auto opened = open_with_system(uri); !opened) {
+    log::warn(kIpcLogTarget, "ruvo new window open failed: " + opened.error());
+  }
+}
+
+// window.open asks for a view directly, without a new-window decision.
+GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction* action, gpointer) {
+  open_outside(action_uri(action));
+  return nullptr;
 }
 
 gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type, gpointer) {
   switch (type) {
     case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION: {
-      // No second window ever opens: the target goes to the system's handler, or nowhere.
       std::string uri = navigation_uri(decision);
       webkit_policy_decision_ignore(decision);
-      if (!open_rule_accepts(uri)) {
-        log::debug(kIpcLogTarget, "ruvo new window refused: " + uri);
-      } else if (auto opened = open_with_system(uri); !opened) {
-        log::warn(kIpcLogTarget, "ruvo new window open failed: " + opened.error());
-      }
+      open_outside(uri);
       return TRUE;
     }
     case WEBKIT_POLICY_DECISION_TYPE_RESPONSE: {
@@ -47,10 +60,28 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
   }
 }
 
+// Load events are the main frame's only: a top-level load that starts (or is redirected) away from the
+// application origin is stopped before anything of it shows.
+void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
+  if (event != WEBKIT_LOAD_STARTED && event != WEBKIT_LOAD_REDIRECTED) return;
+  const char* uri = webkit_web_view_get_uri(view);
+  if (origin_of(uri ? uri : "") == kAppOrigin) return;
+  log::debug(kIpcLogTarget, "ruvo navigation away from the application stopped: " + std::string(uri ? uri : ""));
+  webkit_web_view_stop_loading(view);
+}
+
+// A stopped or failed top-level load away from the application shows no error page in its place.
+gboolean on_load_failed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError*, gpointer) {
+  return origin_of(uri ? uri : "") == kAppOrigin ? FALSE : TRUE;
+}
+
 }  // namespace
 
 void install_navigation_lock(WebKitWebView* view) {
   g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), nullptr);
+  g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), nullptr);
+  g_signal_connect(view, "load-failed", G_CALLBACK(on_load_failed), nullptr);
+  g_signal_connect(view, "create", G_CALLBACK(on_create), nullptr);
 }
 
 }  // namespace ruvo::platform::gtk

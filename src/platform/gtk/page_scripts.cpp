@@ -220,8 +220,10 @@ std::string config_json(std::string_view invoke_key) {
 
 std::string page_script(std::string_view invoke_key, const context::PageScripts& enabled) {
   std::string script = "(function () {\n  'use strict';\n";
-  // Only documents of the application origin receive the page objects.
-  script += "  if (window.location.origin !== " + json_for_script(Json(std::string(kAppOrigin))) +
+  // Only documents of the application origin receive the page objects. The address alone is not
+  // enough: a sandboxed frame of an application address has an opaque origin of its own.
+  const std::string app = json_for_script(Json(std::string(kAppOrigin)));
+  script += "  if (window.location.origin !== " + app + " || window.origin !== " + app +
             " || window.__RUVO_IPC__) return;\n";
   std::string bridge(kBridge);
   bridge.replace(bridge.find("@CONFIG@"), 8, config_json(invoke_key));
