@@ -155,6 +155,24 @@ class Bridge(unittest.TestCase):
         # The window is still there, under its own title.
         app.find_window("Ruvo", timeout=5)
 
+    def test_window_actions_act_on_the_real_window(self):
+        window = app.find_window("Ruvo", timeout=10)
+        self.assertEqual(self.invoke("plugin:window|set_size", {"width": 1300, "height": 800}), ["ok", None])
+        geometry = app.wait_until(lambda: (g := app.geometry(window))["width"] == 1300 and g, timeout=5)
+        self.assertEqual((geometry["width"], geometry["height"]), (1300, 800))
+        self.assertEqual(self.invoke("plugin:window|inner_size"), ["ok", {"width": 1300, "height": 800}])
+        self.assertEqual(self.invoke("plugin:window|hide"), ["ok", None])
+        visible = lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Ruvo$"],
+                                         capture_output=True).returncode == 0
+        self.assertTrue(app.wait_until(lambda: not visible(), timeout=5))
+        self.assertEqual(self.invoke("plugin:window|is_visible"), ["ok", False])
+        self.assertEqual(self.invoke("plugin:window|show"), ["ok", None])
+        self.assertTrue(app.wait_until(visible, timeout=5))
+        self.assertEqual(self.invoke("plugin:window|maximize"), ["ok", None])
+        self.assertEqual(app.wait_until(lambda: self.invoke("plugin:window|is_maximized")[1], timeout=5), True)
+        self.assertEqual(self.invoke("plugin:window|unmaximize"), ["ok", None])
+        self.assertEqual(app.wait_until(lambda: not self.invoke("plugin:window|is_maximized")[1], timeout=5), True)
+
     def test_shell_open_accepts_web_and_telephone_targets_only(self):
         self.assertEqual(self.invoke("plugin:shell|open", {"path": "https://ruvo.ai/help"}), ["ok", None])
         self.assertEqual(self.invoke("plugin:shell|open", {"path": "tel:+14155550100"}), ["ok", None])
@@ -223,6 +241,34 @@ class Bridge(unittest.TestCase):
             img.src = 'https://127.0.0.1:' + port + '/a.png';""", listener.port)
         self.assertEqual(violations, [])
         self.assertTrue(app.wait_until(lambda: listener.connections > 0, timeout=5))
+
+    def test_media_plays_from_blob_and_data_addresses_but_not_from_outside(self):
+        listener = LoopbackListener()
+        self.addCleanup(listener.stop)
+        result = self.session.execute_async("""
+            const [port, done] = arguments;
+            const violations = [];
+            document.addEventListener('securitypolicyviolation', e => violations.push(e.violatedDirective));
+            // One tenth of a second of silence as a WAV file.
+            const samples = 800, bytes = new Uint8Array(44 + samples * 2), v = new DataView(bytes.buffer);
+            const text = (at, s) => [...s].forEach((c, i) => bytes[at + i] = c.charCodeAt(0));
+            text(0, 'RIFF'); v.setUint32(4, 36 + samples * 2, true); text(8, 'WAVEfmt ');
+            v.setUint32(16, 16, true); v.setUint16(20, 1, true); v.setUint16(22, 1, true);
+            v.setUint32(24, 8000, true); v.setUint32(28, 16000, true); v.setUint16(32, 2, true);
+            v.setUint16(34, 16, true); text(36, 'data'); v.setUint32(40, samples * 2, true);
+            const loaded = src => new Promise(resolve => {
+              const audio = new Audio();
+              audio.onloadedmetadata = () => resolve('loaded');
+              audio.onerror = () => resolve('error');
+              audio.src = src;
+            });
+            const blobUrl = URL.createObjectURL(new Blob([bytes], {type: 'audio/wav'}));
+            const dataUrl = 'data:audio/wav;base64,' + btoa(String.fromCharCode(...bytes));
+            Promise.all([loaded(blobUrl), loaded(dataUrl), loaded('https://127.0.0.1:' + port + '/voice.mp3')])
+              .then(states => setTimeout(() => done({states, violations}), 300));""", listener.port)
+        self.assertEqual(result["states"], ["loaded", "loaded", "error"])
+        self.assertEqual(result["violations"], ["media-src"])
+        self.assertEqual(listener.connections, 0)
 
     def test_blank_target_links_open_outside_and_the_page_stays(self):
         self.session.execute("""
