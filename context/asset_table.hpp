@@ -19,6 +19,17 @@ struct AssetEntry {
   std::size_t uncompressed_size = 0;
 };
 
+// The hash with which the build step places keys in the slot table; lookups must use the same one,
+// so it is fixed here (64-bit FNV-1a over the key's bytes).
+constexpr std::uint64_t asset_key_hash(std::string_view key) noexcept {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (unsigned char byte : key) {
+    hash ^= byte;
+    hash *= 0x100000001b3ULL;
+  }
+  return hash;
+}
+
 // The data the build step generates; the tables only view it.
 struct GeneratedAssets {
   std::span<const AssetEntry> entries;

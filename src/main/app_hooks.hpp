@@ -9,10 +9,6 @@
 
 namespace ruvo::shell {
 
-// Every IPC command not addressed to a facility.
-void dispatch_command(platform::AppHandle& app, platform::InvokeRequest request,
-                      std::shared_ptr<platform::Resolver> resolver);
-
 // Every window event of every window.
 void on_main_window_event(platform::Window& window, const platform::WindowEvent& event,
                           platform::CloseRequest& close);

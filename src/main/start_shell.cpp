@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "src/main/app_hooks.hpp"
+#include "src/main/dispatch_command.hpp"
 #include "src/platform/invoke_key.hpp"
 #include "src/platform/logging.hpp"
 #include "src/platform/sized_thread.hpp"
@@ -37,7 +38,7 @@ int start_shell(platform::WindowShell& window_shell, ContextBuilder build_contex
   builder->register_facility(window_shell.notifications());
   builder->register_facility(window_shell.deep_links());
 
-  builder->set_command_handler(dispatch_command);
+  builder->set_command_handler(command_handler({.sessions = session::SessionStore(window_shell.credential_store())}));
   builder->set_window_event_handler(on_main_window_event);
   builder->set_setup_hook(setup_app);
 

@@ -18,13 +18,13 @@
 #include <nlohmann/json.hpp>
 
 #include "context/app_context.hpp"
+#include "src/platform/credential_store.hpp"
+#include "src/platform/result.hpp"
 
 namespace ruvo::platform {
 
 using Json = nlohmann::ordered_json;
 
-template <typename T = void>
-using Result = std::expected<T, std::string>;
 
 struct PhysicalSize {
   std::int32_t width = 0;
@@ -217,6 +217,9 @@ class WindowShell {
   virtual std::unique_ptr<Facility> self_update() = 0;
   virtual std::unique_ptr<Facility> notifications() = 0;
   virtual std::unique_ptr<Facility> deep_links() = 0;
+
+  // The operating system's credential store.
+  virtual std::shared_ptr<CredentialStore> credential_store() = 0;
 };
 
 }  // namespace ruvo::platform

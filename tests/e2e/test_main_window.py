@@ -7,7 +7,7 @@ from .harness import app
 
 
 def export_title(page="index.html"):
-    html = (app.ROOT / "dashboard" / "out" / page).read_text()
+    html = (app.export_dir() / page).read_text()
     match = re.search(r"<title>(.*?)</title>", html, re.S)
     return match.group(1) if match else ""
 

@@ -75,6 +75,7 @@ class GtkWindowShell final : public WindowShell {
   std::unique_ptr<Facility> self_update() override { return std::make_unique<InertFacility>("updater"); }
   std::unique_ptr<Facility> notifications() override { return make_notification_facility(); }
   std::unique_ptr<Facility> deep_links() override { return make_deep_link_facility(); }
+  std::shared_ptr<CredentialStore> credential_store() override { return make_system_credential_store(); }
 
  private:
   std::vector<std::string> args_;

@@ -1,5 +1,8 @@
 #include "src/platform/testing/fake_window_shell.hpp"
 
+#include "src/platform/testing/fake_app_handle.hpp"
+#include "src/platform/testing/memory_credential_store.hpp"
+
 namespace ruvo::platform::testing {
 namespace {
 
@@ -15,23 +18,6 @@ class RecordingFacility final : public Facility {
  private:
   std::string name_;
   std::shared_ptr<FakeShellLog> log_;
-};
-
-class NullAppHandle final : public AppHandle {
- public:
-  explicit NullAppHandle(const context::AppContext& context) : context_(context) {}
-  Window* get_window(std::string_view) override { return nullptr; }
-  ManagedState& state() override { return state_; }
-  const context::AppContext& context() const override { return context_; }
-  Result<AppPaths> paths() const override { return std::unexpected("no paths in tests"); }
-  void emit(std::string_view, const Json&) override {}
-  void exit(int) override {}
-  void restart() override {}
-  void run_on_main_thread(std::function<void()> fn) override { fn(); }
-
- private:
-  const context::AppContext& context_;
-  ManagedState state_;
 };
 
 class FakeApp final : public App {
@@ -65,7 +51,7 @@ class FakeBuilder final : public AppBuilder {
     log_->calls.push_back("build");
     if (options_.build_error) return std::unexpected(*options_.build_error);
     log_->built_context = std::move(context);
-    NullAppHandle handle(*log_->built_context);
+    FakeAppHandle handle(*log_->built_context);
     for (auto& facility : facilities_) (void)facility->setup(handle, Json::object());
     return std::unique_ptr<App>(std::make_unique<FakeApp>(log_, options_.run_exit_code));
   }
@@ -94,5 +80,6 @@ std::unique_ptr<Facility> FakeWindowShell::notifications() {
   return std::make_unique<RecordingFacility>("notification", log_);
 }
 std::unique_ptr<Facility> FakeWindowShell::deep_links() { return std::make_unique<RecordingFacility>("deep-link", log_); }
+std::shared_ptr<CredentialStore> FakeWindowShell::credential_store() { return std::make_shared<MemoryCredentialStore>(); }
 
 }  // namespace ruvo::platform::testing

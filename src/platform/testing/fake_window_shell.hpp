@@ -31,6 +31,7 @@ class FakeWindowShell final : public WindowShell {
   std::unique_ptr<Facility> self_update() override;
   std::unique_ptr<Facility> notifications() override;
   std::unique_ptr<Facility> deep_links() override;
+  std::shared_ptr<CredentialStore> credential_store() override;
 
   FakeShellLog& log() { return *log_; }
 

@@ -19,6 +19,11 @@ def program_path():
     return os.environ.get("RUVO_PROGRAM", str(Path(build) / "ruvo-desktop"))
 
 
+def export_dir():
+    """The dashboard export the program under test embeds."""
+    return Path(os.environ.get("RUVO_DASHBOARD_EXPORT", str(ROOT / "dashboard" / "out")))
+
+
 def free_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))

@@ -1,0 +1,79 @@
+#include "src/platform/testing/fake_app_handle.hpp"
+
+namespace ruvo::platform::testing {
+
+Window* FakeAppHandle::get_window(std::string_view label) {
+  std::lock_guard lock(mutex_);
+  auto it = windows_.find(label);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+Result<AppPaths> FakeAppHandle::paths() const {
+  std::lock_guard lock(mutex_);
+  return paths_;
+}
+
+void FakeAppHandle::emit(std::string_view event, const Json& payload) {
+  std::lock_guard lock(mutex_);
+  emitted_.emplace_back(std::string(event), payload);
+}
+
+void FakeAppHandle::exit(int code) {
+  std::lock_guard lock(mutex_);
+  exit_code_ = code;
+}
+
+void FakeAppHandle::restart() {
+  std::lock_guard lock(mutex_);
+  ++restarts_;
+}
+
+void FakeAppHandle::run_on_main_thread(std::function<void()> fn) {
+  std::lock_guard lock(mutex_);
+  pending_.push_back(std::move(fn));
+}
+
+FakeWindow& FakeAppHandle::add_window(std::string label) {
+  std::lock_guard lock(mutex_);
+  auto window = std::make_unique<FakeWindow>(label);
+  auto& added = *window;
+  windows_[std::move(label)] = std::move(window);
+  return added;
+}
+
+void FakeAppHandle::remove_window(std::string_view label) {
+  std::lock_guard lock(mutex_);
+  if (auto it = windows_.find(label); it != windows_.end()) windows_.erase(it);
+}
+
+void FakeAppHandle::set_paths(Result<AppPaths> paths) {
+  std::lock_guard lock(mutex_);
+  paths_ = std::move(paths);
+}
+
+std::vector<std::pair<std::string, Json>> FakeAppHandle::emitted() const {
+  std::lock_guard lock(mutex_);
+  return emitted_;
+}
+
+std::optional<int> FakeAppHandle::exit_code() const {
+  std::lock_guard lock(mutex_);
+  return exit_code_;
+}
+
+int FakeAppHandle::restart_count() const {
+  std::lock_guard lock(mutex_);
+  return restarts_;
+}
+
+int FakeAppHandle::run_pending() {
+  std::vector<std::function<void()>> work;
+  {
+    std::lock_guard lock(mutex_);
+    work.swap(pending_);
+  }
+  for (auto& fn : work) fn();
+  return static_cast<int>(work.size());
+}
+
+}  // namespace ruvo::platform::testing

@@ -1,0 +1,55 @@
+// An application handle for tests: windows are FakeWindows added by the test, and every request to
+// the application (events, exit, restart, work posted to the main thread) is recorded.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "src/platform/testing/fake_window.hpp"
+#include "src/platform/window_shell.hpp"
+
+namespace ruvo::platform::testing {
+
+class FakeAppHandle final : public AppHandle {
+ public:
+  FakeAppHandle() = default;
+  explicit FakeAppHandle(context::AppContext context) : context_(std::move(context)) {}
+
+  Window* get_window(std::string_view label) override;
+  ManagedState& state() override { return state_; }
+  const context::AppContext& context() const override { return context_; }
+  Result<AppPaths> paths() const override;
+  void emit(std::string_view event, const Json& payload) override;
+  void exit(int code) override;
+  void restart() override;
+  void run_on_main_thread(std::function<void()> fn) override;
+
+  FakeWindow& add_window(std::string label);
+  void remove_window(std::string_view label);
+  void set_paths(Result<AppPaths> paths);
+
+  std::vector<std::pair<std::string, Json>> emitted() const;
+  std::optional<int> exit_code() const;
+  int restart_count() const;
+  // Runs the work posted with run_on_main_thread so far, on the calling thread; returns how many ran.
+  int run_pending();
+
+ private:
+  mutable std::mutex mutex_;
+  std::map<std::string, std::unique_ptr<FakeWindow>, std::less<>> windows_;
+  ManagedState state_;
+  context::AppContext context_;
+  Result<AppPaths> paths_ = AppPaths{};
+  std::vector<std::pair<std::string, Json>> emitted_;
+  std::optional<int> exit_code_;
+  int restarts_ = 0;
+  std::vector<std::function<void()>> pending_;
+};
+
+}  // namespace ruvo::platform::testing
