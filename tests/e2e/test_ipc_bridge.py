@@ -207,6 +207,20 @@ class Bridge(unittest.TestCase):
             __RUVO__.core.invoke('nope', new Uint8Array([0, 1, 255])).then(done, e => done(e));"""),
             "Command nope not found")
 
+    def test_frames_of_the_application_call_the_shell_on_both_channels(self):
+        self.session.execute("""
+            const f = document.createElement('iframe');
+            f.src = '/index.html';
+            document.body.appendChild(f);""")
+        time.sleep(1)
+        self.session._call("POST", "/frame", {"id": 0})
+        self.assertEqual(self.session.execute("return window.origin"), "app://localhost")
+        self.assertEqual(self.invoke("plugin:app|version"), ["ok", "1.0.40"])
+        # The shell answers messages in the top document; the frame's callbacks are kept there.
+        self.session.execute("window.fetch = () => Promise.reject(new TypeError('forced'))")
+        self.assertEqual(self.invoke("plugin:app|version"), ["ok", "1.0.40"])
+        self.assertEqual(self.invoke("nope"), ["err", "Command nope not found"])
+
     def test_page_events_reach_listeners_until_they_unlisten(self):
         got = self.session.execute_async("""
             const done = arguments[0];
