@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "src/platform/ipc_core_facilities.hpp"
-#include "tests/ipc/ipc_fakes.hpp"
+#include "src/platform/testing/fake_app_handle.hpp"
 
 namespace ruvo::platform {
 namespace {
 
-using testing::RecordingApp;
-using testing::RecordingWindow;
+using testing::FakeAppHandle;
+using testing::FakeWindow;
 
 constexpr std::string_view kKey = "0123456789abcdefghij";
 
@@ -21,7 +21,7 @@ struct Bridge {
                       if (r.command == "fail") return res->reject("it failed");
                       res->reject(command_not_found(r.command));
                     }) {
-    app.windows.emplace("main", RecordingWindow("main"));
+    app.add_window("main");
     for (auto* f : {window.get(), events.get(), app_facility.get()}) router.add_facility(*f);
   }
   static std::vector<const context::Capability*> capabilities() {
@@ -44,9 +44,14 @@ struct Bridge {
     EXPECT_LE(answers, 1);
     return reply;
   }
-  RecordingWindow& main() { return app.windows.at("main"); }
+  FakeWindow& main() { return *static_cast<FakeWindow*>(app.get_window("main")); }
+  static context::AppContext versioned() {
+    context::AppContext context;
+    context.config.version = "1.0.40";
+    return context;
+  }
 
-  RecordingApp app;
+  FakeAppHandle app{versioned()};
   EventHub hub;
   std::unique_ptr<Facility> window = make_window_facility();
   std::unique_ptr<Facility> events = make_event_facility(hub);
@@ -68,7 +73,7 @@ TEST(IpcRouter, DroppedRequestsReachNoCommandAndGetNoAnswer) {
     EXPECT_FALSE(bridge.call("plugin:window|show", "{}", change));
   }
   EXPECT_TRUE(bridge.shell_calls.empty());
-  EXPECT_TRUE(bridge.main().calls.empty());
+  EXPECT_TRUE(bridge.main().requests().empty());
   EXPECT_EQ(bridge.router.dropped(), 8u);
   EXPECT_EQ(bridge.router.reached(), 0u);
 }
@@ -90,7 +95,7 @@ TEST(IpcRouter, FacilityCommandsRunOnlyWhenGranted) {
       // Granted, but no facility of this shell provides it.
       {"plugin:path|join", false, R"("Command plugin:path|join not found")"},
       {"plugin:app|version", true, R"("1.0.40")"},
-      {"plugin:window|inner_size", true, R"({"width":1440,"height":900})"},
+      {"plugin:window|inner_size", true, R"({"width":800,"height":600})"},
   };
   Bridge bridge;
   for (const auto& c : cases) {
@@ -99,7 +104,7 @@ TEST(IpcRouter, FacilityCommandsRunOnlyWhenGranted) {
     EXPECT_EQ(reply->ok, c.ok) << c.command;
     EXPECT_EQ(reply->body, c.body) << c.command;
   }
-  EXPECT_EQ(bridge.main().calls, (std::vector<std::string>{"set_focus", "unminimize"}));
+  EXPECT_EQ(bridge.main().requests(), (std::vector<std::string>{"set_focus", "unminimize", "inner_size"}));
   EXPECT_TRUE(bridge.shell_calls.empty());
 }
 
@@ -134,7 +139,10 @@ TEST(IpcRouter, WindowActionsReadTheirArguments) {
   EXPECT_FALSE(missing->ok);
   EXPECT_EQ(missing->body, R"("invalid args `height` for command `set_size`: missing required key height")");
   EXPECT_FALSE(bridge.call("plugin:window|show", R"({"label":"gone"})")->ok);
-  EXPECT_EQ(bridge.main().calls, (std::vector<std::string>{"set_size:1300x800", "set_position:5,-6"}));
+  EXPECT_EQ(bridge.main().requests(), (std::vector<std::string>{"set_size", "set_position"}));
+  EXPECT_EQ(bridge.main().state().size.width, 1300);
+  EXPECT_EQ(bridge.main().state().size.height, 800);
+  EXPECT_EQ(bridge.main().state().position.y, -6);
 }
 
 TEST(IpcRouter, ResolverAnswersOnceFromAnyCaller) {
