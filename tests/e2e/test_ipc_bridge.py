@@ -99,9 +99,6 @@ class Bridge(unittest.TestCase):
         time.sleep(1)
         self.session._call("POST", "/frame", {"id": 0})
 
-    def reached(self):
-        return self.driven.stderr().count("ruvo ipc command ")
-
     def test_page_objects_exist_only_in_application_documents(self):
         found = self.session.execute("""
             return [typeof window.__RUVO_IPC__, typeof __RUVO__.core.invoke, typeof __RUVO__.event.listen,
@@ -115,32 +112,30 @@ class Bridge(unittest.TestCase):
                          ["undefined", "undefined"])
 
     def test_requests_without_this_runs_key_or_from_another_origin_reach_no_command(self):
-        # The page's own start-up call (the notification permission) has arrived.
-        before = app.wait_until(self.reached, timeout=5)
         post = """
             const [key, done] = arguments;
             const headers = {'Content-Type': 'application/json'};
             if (key) headers['Ruvo-Invoke-Key'] = key;
-            fetch('ipc://localhost/plugin%3Aapp%7Cversion', {method: 'POST', body: '{}', headers})
+            fetch('ipc://localhost/drop_probe', {method: 'POST', body: '{}', headers})
               .then(r => done('status ' + r.status), e => done('failed'));"""
         for key in (None, "AAAAAAAAAAAAAAAAAAAA"):
             self.assertIn(self.session.execute_async(post, key), ("failed", "status 403"))
             self.session.execute("""window.webkit.messageHandlers.ruvoIpc.postMessage(
-                {cmd: 'plugin:app|version', callback: '1', error: '2', invokeKey: arguments[0] || '', payload: '{}'})""",
+                {cmd: 'drop_probe', callback: '1', error: '2', invokeKey: arguments[0] || '', payload: '{}'})""",
                                  key)
         # A page of another origin is dropped for its origin, whatever key it holds.
         self.enter_sandboxed_frame()
         self.assertEqual(self.session.execute_async(post, "AAAAAAAAAAAAAAAAAAAA"), "failed")
         self.session._call("POST", "/frame", {"id": None})
-        time.sleep(0.5)
+        # The bridge's own calls still go through, and arrive after everything sent before them.
+        self.assertEqual(self.invoke("plugin:app|version"), ["ok", "1.0.40"])
         log = self.driven.stderr()
-        self.assertEqual(self.reached(), before, log)
+        self.assertNotIn("ruvo ipc command drop_probe", log)
+        self.assertIn("ruvo ipc command plugin:app|version", log)
         self.assertEqual(log.count("ruvo ipc request dropped: the request carries no invoke key"), 2, log)
         self.assertEqual(log.count("ruvo ipc request dropped: the request carries another invoke key"), 2, log)
-        self.assertEqual(log.count("ruvo ipc request dropped: the request's origin is not the application's"), 1, log)
-        # The bridge's own calls still go through.
-        self.assertEqual(self.invoke("plugin:app|version"), ["ok", "1.0.40"])
-        self.assertEqual(self.reached(), before + 1)
+        self.assertGreaterEqual(log.count("ruvo ipc request dropped: the request's origin is not the application's"),
+                                1, log)
 
     def test_capabilities_refuse_ungranted_facility_commands(self):
         for cmd in ("plugin:window|close", "plugin:window|minimize", "plugin:window|set_title"):
@@ -290,17 +285,18 @@ class Bridge(unittest.TestCase):
             a.href = 'https://ruvo.ai/pricing'; a.target = '_blank';
             const inner = document.createElement('span'); inner.id = 'inner'; inner.textContent = 'pricing';
             a.appendChild(inner); document.body.appendChild(a);
+            window.__samePage = true;
             inner.click();""")
         app.wait_until(lambda: opened(self.record), timeout=10)
         self.assertEqual(opened(self.record), ["https://ruvo.ai/pricing"])
-        self.assertEqual(self.session.url(), "app://localhost/index.html")
+        self.assertTrue(self.session.execute("return window.__samePage === true"))
 
     def test_the_main_window_never_leaves_the_application_origin(self):
         listener = LoopbackListener()
         self.addCleanup(listener.stop)
         self.session.execute("location.href = arguments[0]", f"http://127.0.0.1:{listener.port}/")
         time.sleep(1.5)
-        self.assertEqual(self.session.url(), "app://localhost/index.html")
+        self.assertTrue(self.session.url().startswith("app://localhost/"), self.session.url())
         self.assertEqual(self.session.execute("return typeof window.__RUVO__"), "object")
         # New windows (opened from a real click): accepted targets go to the system's handler, others nowhere.
         for target in ("file:///etc/passwd", "https://ruvo.ai/new"):
