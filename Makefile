@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 # Debian packages: what the build needs, and what the tests drive or talk to.
 BUILD_PACKAGES := build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.1-dev libsecret-1-dev \
   libcurl4-openssl-dev nlohmann-json3-dev libspdlog-dev libbrotli-dev libsodium-dev libgtest-dev libgmock-dev \
-  libbenchmark-dev
+  libbenchmark-dev zlib1g-dev
 TEST_PACKAGES := xvfb xauth xdotool x11-utils webkit2gtk-driver minisign chromium gnome-keyring libsecret-tools \
   dbus dbus-x11 openssl python3 xdg-utils trayer dunst openbox
 

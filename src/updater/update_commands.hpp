@@ -5,11 +5,19 @@
 #include <memory>
 
 #include "src/platform/window_shell.hpp"
+#include "src/updater/updater.hpp"
 
 namespace ruvo::updater {
 
 void check_for_updates(platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver);
 void check_and_install_updates(platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver);
 void relaunch_app(platform::AppHandle& app);
+
+// The same two commands on the given services; the ones above use the real HTTPS client and process.
+// (Named apart so that the entry points above stay single functions whose address can be taken.)
+void check_for_updates_using(const UpdaterServices& services, platform::AppHandle& app,
+                             std::shared_ptr<platform::Resolver> resolver);
+void check_and_install_updates_using(const UpdaterServices& services, platform::AppHandle& app,
+                                     std::shared_ptr<platform::Resolver> resolver);
 
 }  // namespace ruvo::updater

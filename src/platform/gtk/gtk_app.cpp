@@ -4,6 +4,7 @@
 
 #include "src/platform/app_origin.hpp"
 #include "src/platform/logging.hpp"
+#include "src/platform/process.hpp"
 #include "src/platform/gtk/app_scheme.hpp"
 #include "src/platform/gtk/webdriver_automation.hpp"
 
@@ -96,6 +97,14 @@ int GtkShellApp::run() {
   for (const auto& config : context_.config.windows) create_window(config);
   if (handlers_.setup) (void)handlers_.setup(*this);
   if (!exiting_) gtk_main();
+  // The loop has ended and the windows are gone; only then does the replacement start, so that it
+  // finds the clean-up done when it takes over as the single instance.
+  windows_.clear();
+  if (restart_requested_) {
+    if (auto started = start_replacement(*make_process()); !started) {
+      log::error(log::kShell, "relaunch failed: " + started.error());
+    }
+  }
   return exit_code_;
 }
 
@@ -129,7 +138,7 @@ void GtkShellApp::exit(int code) {
 }
 
 void GtkShellApp::restart() {
-  // Relaunching belongs to the self-update layer; without it the application just exits.
+  restart_requested_ = true;
   exit(0);
 }
 

@@ -68,6 +68,7 @@ class GtkShellApp final : public App, public AppHandle {
   std::vector<std::unique_ptr<GtkAppWindow>> closed_windows_;
   int exit_code_ = 0;
   bool exiting_ = false;
+  bool restart_requested_ = false;
 };
 
 }  // namespace ruvo::platform::gtk

@@ -1,0 +1,10 @@
+import { PageContainer } from '@/components/ui/page-container';
+import { PageState } from '@/components/ui/page-state';
+
+export default function NotFound() {
+  return (
+    <PageContainer>
+      <PageState kind="loading" />
+    </PageContainer>
+  );
+}

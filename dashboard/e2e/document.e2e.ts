@@ -1,0 +1,149 @@
+import { describe, expect, it } from 'vitest';
+import { DEFAULT_PAGE_META, pageMetaFor } from '@/lib/page-meta';
+import { conversationHref } from '@/lib/placeholder';
+import { ROUTES } from '@/lib/routes';
+import { useHarness } from './harness/harness';
+
+const harness = useHarness();
+
+// What every document's head and body carry, read in the page.
+function readDocument() {
+  const meta = (name: string) => document.querySelector(`meta[name="${name}"]`)?.getAttribute('content') ?? null;
+  const icon = document.querySelector('link[rel="icon"]');
+  return {
+    title: document.title,
+    description: meta('description'),
+    lang: document.documentElement.lang,
+    rootClasses: [...document.documentElement.classList].sort(),
+    bodyClasses: document.body.className,
+    charset: document.characterSet,
+    viewport: meta('viewport'),
+    themeColor: meta('theme-color'),
+    applicationName: meta('application-name'),
+    telephone: meta('format-detection'),
+    capable: meta('mobile-web-app-capable'),
+    homeTitle: meta('apple-mobile-web-app-title'),
+    statusBar: meta('apple-mobile-web-app-status-bar-style'),
+    manifest: document.querySelector('link[rel="manifest"]')?.getAttribute('href'),
+    icon: { href: icon?.getAttribute('href'), type: icon?.getAttribute('type'), sizes: icon?.getAttribute('sizes') },
+    noModule: document.querySelectorAll('script[nomodule]').length,
+    region: (() => {
+      const region = document.querySelector('[aria-live="polite"]');
+      return region ? { position: getComputedStyle(region).position, empty: region.childElementCount === 0 } : null;
+    })(),
+    heading: document.querySelector('h1')?.textContent ?? null,
+    skeletons: document.querySelectorAll('.ruvo-skeleton').length,
+    tourSheet: [...document.styleSheets].some((sheet) =>
+      [...sheet.cssRules].some((rule) => rule.cssText.includes('.driver-popover')),
+    ),
+  };
+}
+
+describe('every exported route', () => {
+  it.each(ROUTES.map((route) => [route.path, route]))('%s loads its document and loading state', async (path, route) => {
+    const page = await harness.visit(path === '/' ? '/' : `${path}/`);
+    const doc = await page.evaluate(readDocument);
+    const meta = pageMetaFor(path);
+    expect({ title: doc.title, description: doc.description }).toEqual(meta);
+    expect(doc).toMatchObject({
+      lang: 'en',
+      rootClasses: ['ruvo-font-mono', 'ruvo-font-sans', 'ruvo-font-serif'],
+      bodyClasses: 'min-h-dvh antialiased',
+      charset: 'UTF-8',
+      viewport: 'width=device-width, initial-scale=1, maximum-scale=1, viewport-fit=cover, user-scalable=no',
+      themeColor: '#0A0F1E',
+      applicationName: 'Ruvo',
+      telephone: 'telephone=no',
+      capable: 'yes',
+      homeTitle: 'Ruvo',
+      statusBar: 'black-translucent',
+      manifest: '/manifest.json',
+      icon: { type: 'image/svg+xml', sizes: 'any' },
+      noModule: 1,
+      region: { position: 'fixed', empty: true },
+      heading: route.title,
+      tourSheet: path.startsWith('/dashboard'),
+    });
+    expect(doc.icon.href).toMatch(/^\/icon\.svg\?.+/);
+    expect(doc.skeletons).toBeGreaterThanOrEqual(3);
+  });
+});
+
+describe('documents outside the route table', () => {
+  it('serves the not-found page under both names and answers unknown paths with the root page', async () => {
+    for (const [address, key] of [
+      ['/404.html', '/404.html'],
+      ['/404/', '/404.html'],
+      ['/404/index.html', '/404/index.html'],
+      ['/404', '/404.html'],
+      ['/no/such/page', '/index.html'],
+    ]) {
+      const page = await harness.visit(address);
+      expect(harness.site.keyOf(address)).toBe(key);
+      expect(await page.title()).toBe(DEFAULT_PAGE_META.title);
+    }
+  });
+});
+
+describe('placeholder segments', () => {
+  it.each([
+    ['/dashboard/conversations/_?id=42', '/dashboard/conversations/_/index.html', '42'],
+    [conversationHref('c 9&x'), '/dashboard/conversations/_/index.html', 'c 9&x'],
+    ['/dashboard/tickets/_/?id=T-7', '/dashboard/tickets/_/index.html', 'T-7'],
+    ['/dashboard/live/_/?sessionId=web-123', '/dashboard/live/_/index.html', 'web-123'],
+    ['/ref/_/?slug=bright-pipes', '/ref/_/index.html', 'bright-pipes'],
+    ['/ref/bright-pipes/', '/ref/_/index.html', 'bright-pipes'],
+    ['/reset/tok-123', '/reset/__placeholder/index.html', 'tok-123'],
+    ['/invite/__placeholder/', '/invite/__placeholder/index.html', '__placeholder'],
+    ['/invite/inv%2F9/', '/invite/__placeholder/index.html', 'inv/9'],
+  ])('%s reads its value from the address', async (address, key, value) => {
+    const page = await harness.visit(address);
+    expect(harness.site.keyOf(address)).toBe(key);
+    await expect.poll(() => page.getAttribute('[data-route]', 'data-route-value')).toBe(value);
+  });
+});
+
+describe('web-app manifest and service worker', () => {
+  it('carries the manifest exactly, and its start URL opens the dashboard home', async () => {
+    const { page } = await harness.open('/login/');
+    const manifest = await page.evaluate(() => fetch('/manifest.json').then((reply) => reply.json()));
+    expect(manifest).toEqual({
+      name: 'Ruvo — Your AI Front Desk',
+      short_name: 'Ruvo',
+      description: 'Catch every missed call. Book the job. Send the review. Repeat.',
+      start_url: '/dashboard',
+      scope: '/',
+      display: 'standalone',
+      display_override: ['standalone', 'minimal-ui'],
+      background_color: '#0A0F1E',
+      theme_color: '#0A0F1E',
+      orientation: 'portrait-primary',
+      categories: ['business', 'productivity'],
+      icons: [{ src: '/icon.svg', sizes: 'any', type: 'image/svg+xml', purpose: 'any maskable' }],
+      shortcuts: [
+        {
+          name: 'Conversations',
+          url: '/dashboard/conversations',
+          description: 'See what Ruvo is saying to your customers.',
+        },
+        { name: 'Reports', url: '/dashboard/reports', description: 'See how much Ruvo recovered this week.' },
+      ],
+    });
+    await page.goto(new URL(manifest.start_url, harness.origin).href);
+    expect(harness.site.keyOf(manifest.start_url)).toBe('/dashboard/index.html');
+    await expect.poll(() => page.textContent('h1')).toBe('Home');
+  });
+
+  it('ships the worker files but registers no service worker', async () => {
+    const { page } = await harness.open('/dashboard/');
+    await page.waitForLoadState('networkidle');
+    const state = await page.evaluate(async () => ({
+      registrations: (await navigator.serviceWorker.getRegistrations()).length,
+      worker: (await fetch('/sw.js')).headers.get('content-type'),
+      helper: await (await fetch('/sw-helper.js')).text(),
+    }));
+    expect(state.registrations).toBe(0);
+    expect(state.worker).toBe('text/javascript');
+    expect(state.helper).toContain('cache-start-url');
+  });
+});

@@ -1,0 +1,23 @@
+import { describe, expect, it } from 'vitest';
+import { CAMPAIGN_STEPS, nextCampaignStep, nextStepFor, previousCampaignStep } from './next-step';
+
+describe('next step', () => {
+  it.each([
+    ['/dashboard', '/dashboard/appointments', 'See calendar'],
+    ['/dashboard/tickets', '/dashboard/settings/ticketing', 'Ticket settings'],
+    ['/dashboard/settings/security', '/dashboard/settings/privacy', 'Privacy & export'],
+    ['/onboarding', '/dashboard', 'Go to Home'],
+  ])('%s leads to %s', (page, href, label) => {
+    expect(nextStepFor(page)).toEqual({ href, label });
+  });
+
+  it.each(['/dashboard/approvals', '/dashboard/tickets/', '/login', 'constructor', ''])('%j has none', (page) => {
+    expect(nextStepFor(page)).toBeUndefined();
+  });
+
+  it('walks the campaign composer steps in order with nothing beyond either end', () => {
+    expect(CAMPAIGN_STEPS).toEqual(['name', 'message', 'review']);
+    expect(CAMPAIGN_STEPS.map(nextCampaignStep)).toEqual(['message', 'review', undefined]);
+    expect(CAMPAIGN_STEPS.map(previousCampaignStep)).toEqual([undefined, 'name', 'message']);
+  });
+});

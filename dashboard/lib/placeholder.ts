@@ -1,0 +1,79 @@
+// Routes with a variable part are exported once, under a fixed segment, and read the real value elsewhere:
+//   /dashboard/conversations/_   query `id`
+//   /dashboard/tickets/_         query `id`
+//   /dashboard/live/_            query `sessionId`
+//   /ref/_                       the segment when it is not `_`, else query `slug`
+//   /reset/__placeholder, /invite/__placeholder   the segment `token`
+
+/** The fixed segment of routes that read their value from the query. */
+export const QUERY_SEGMENT = '_';
+/** The fixed segment of the token routes in the export. */
+export const TOKEN_SEGMENT = '__placeholder';
+
+export type PlaceholderRoute = 'conversation' | 'ticket' | 'live' | 'ref' | 'reset' | 'invite';
+
+const BASES: Readonly<Record<PlaceholderRoute, string>> = {
+  conversation: '/dashboard/conversations',
+  ticket: '/dashboard/tickets',
+  live: '/dashboard/live',
+  ref: '/ref',
+  reset: '/reset',
+  invite: '/invite',
+};
+
+const QUERY_KEYS: Partial<Readonly<Record<PlaceholderRoute, string>>> = {
+  conversation: 'id',
+  ticket: 'id',
+  live: 'sessionId',
+  ref: 'slug',
+};
+
+/** The exported route a placeholder route lives at. */
+export function exportedPath(route: PlaceholderRoute): string {
+  return `${BASES[route]}/${route === 'reset' || route === 'invite' ? TOKEN_SEGMENT : QUERY_SEGMENT}`;
+}
+
+/** The segment that follows the route's base in `pathname`, percent-decoded; undefined when there is none. */
+function segmentOf(route: PlaceholderRoute, pathname: string): string | undefined {
+  const base = `${BASES[route]}/`;
+  if (!pathname.startsWith(base)) return undefined;
+  const segment = pathname.slice(base.length).split('/')[0];
+  if (!segment) return undefined;
+  try {
+    return decodeURIComponent(segment);
+  } catch {
+    return segment;
+  }
+}
+
+/**
+ * The value a placeholder route reads from the address (`pathname` and `search` of the location); undefined when
+ * the address carries none.
+ */
+export function placeholderValue(route: PlaceholderRoute, pathname: string, search: string): string | undefined {
+  const segment = segmentOf(route, pathname);
+  const queryKey = QUERY_KEYS[route];
+  if (!queryKey) return segment;
+  if (route === 'ref' && segment !== undefined && segment !== QUERY_SEGMENT) return segment;
+  const value = new URLSearchParams(search).get(queryKey);
+  return value === null || value === '' ? undefined : value;
+}
+
+function queryLink(route: PlaceholderRoute, value: string): string {
+  return `${exportedPath(route)}?${QUERY_KEYS[route]}=${encodeURIComponent(value)}`;
+}
+
+/** In-application link to a conversation's detail page. */
+export function conversationHref(id: string | number): string {
+  return queryLink('conversation', String(id));
+}
+
+/** In-application link to a ticket's detail page. */
+export function ticketHref(id: string | number): string {
+  return queryLink('ticket', String(id));
+}
+
+/** In-application link to the live console of a web-chat session. */
+export function liveSessionHref(sessionId: string): string {
+  return queryLink('live', sessionId);
+}

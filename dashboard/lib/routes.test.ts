@@ -1,0 +1,31 @@
+import fs from 'node:fs';
+import path from 'node:path';
+import { describe, expect, it } from 'vitest';
+import { ROUTES, routeEntry } from './routes';
+
+const app = path.resolve(__dirname, '..', 'app');
+
+// The folder under app/ that exports a route: placeholder segments come from a dynamic folder.
+function routeFolder(route: string): string {
+  const dynamic = /\/(_|__placeholder)$/;
+  if (!dynamic.test(route)) return path.join(app, route);
+  const parent = path.join(app, route.replace(dynamic, ''));
+  const folder = fs.readdirSync(parent).find((name) => name.startsWith('['));
+  return path.join(parent, folder ?? '(missing)');
+}
+
+describe('route table', () => {
+  it('lists each route once, and every one has a page under app/', () => {
+    const paths = ROUTES.map((route) => route.path);
+    expect(new Set(paths).size).toBe(paths.length);
+    expect(paths).toHaveLength(68);
+    const missing = paths.filter((route) => !fs.existsSync(path.join(routeFolder(route), 'page.tsx')));
+    expect(missing).toEqual([]);
+  });
+
+  it('finds entries with or without the trailing slash and refuses unknown routes', () => {
+    expect(routeEntry('/dashboard/tickets/').title).toBe('Problems from calls and texts, in one queue.');
+    expect(routeEntry('/').eyebrow).toBe('Ruvo');
+    expect(() => routeEntry('/nowhere')).toThrow('unknown route /nowhere');
+  });
+});

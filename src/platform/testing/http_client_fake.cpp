@@ -1,0 +1,28 @@
+#include "src/platform/testing/http_client_fake.hpp"
+
+namespace ruvo::platform::testing {
+
+void FakeHttpClient::reply(std::string url, HttpResponse response) {
+  std::lock_guard lock(mutex_);
+  replies_.insert_or_assign(std::move(url), std::move(response));
+}
+
+void FakeHttpClient::fail(std::string url, std::string error) {
+  std::lock_guard lock(mutex_);
+  replies_.insert_or_assign(std::move(url), std::unexpected(std::move(error)));
+}
+
+std::expected<HttpResponse, std::string> FakeHttpClient::get(const HttpRequest& request) {
+  std::lock_guard lock(mutex_);
+  requests_.push_back(request);
+  auto it = replies_.find(request.url);
+  if (it == replies_.end()) return std::unexpected("http request failed: could not connect to " + request.url);
+  return it->second;
+}
+
+std::vector<HttpRequest> FakeHttpClient::requests() const {
+  std::lock_guard lock(mutex_);
+  return requests_;
+}
+
+}  // namespace ruvo::platform::testing

@@ -1,0 +1,87 @@
+#include "src/updater/update_commands.hpp"
+
+#include <cstdlib>
+
+#include "src/platform/logging.hpp"
+#include "src/updater/update_replies.hpp"
+
+namespace ruvo::updater {
+namespace {
+
+constexpr std::string_view kNotConfigured = "updater not configured: ";
+constexpr std::string_view kCheckFailed = "update check failed: ";
+constexpr std::string_view kInstallFailed = "install failed: ";
+
+std::string text(std::string_view prefix, std::string_view detail) { return std::string(prefix) + std::string(detail); }
+
+// Runs `body` with the real HTTPS client and process of this platform.
+template <typename Body>
+void with_real_services(Body body) {
+  auto http = platform::make_https_client();
+  auto process = platform::make_process();
+  UpdaterServices services{.http = *http, .process = *process};
+  if (const char* root = std::getenv("SYSTEMROOT"); root && *root) services.system_root = root;
+  body(services);
+}
+
+}  // namespace
+
+void check_for_updates_using(const UpdaterServices& services, platform::AppHandle& app,
+                             std::shared_ptr<platform::Resolver> resolver) {
+  auto updater = Updater::create(app.context(), services);
+  if (!updater) return resolver->reject(text(kNotConfigured, updater.error()));
+  auto release = updater->check();
+  if (!release) return resolver->reject(text(kCheckFailed, release.error()));
+  UpdateCheck reply;
+  if (*release) {
+    reply.available = true;
+    reply.version = (*release)->version;
+    reply.notes = (*release)->notes;
+  }
+  resolver->resolve(to_json(reply));
+}
+
+void check_and_install_updates_using(const UpdaterServices& services, platform::AppHandle& app,
+                                     std::shared_ptr<platform::Resolver> resolver) {
+  auto updater = Updater::create(app.context(), services);
+  if (!updater) {
+    log::warn(log::kUpdater, text(kNotConfigured, updater.error()));
+    return resolver->resolve(to_json(UpdateOutcome{.error = text(kNotConfigured, updater.error())}));
+  }
+  auto release = updater->check();
+  if (!release) {
+    log::warn(log::kUpdater, text(kCheckFailed, release.error()));
+    return resolver->resolve(to_json(UpdateOutcome{.error = text(kCheckFailed, release.error())}));
+  }
+  if (!*release) {
+    log::info(log::kUpdater, "no update available");
+    return resolver->resolve(to_json(UpdateOutcome{}));
+  }
+  const std::string& version = (*release)->version;
+  log::info(log::kUpdater, "update available: " + version + " -- installing");
+  if (auto installed = updater->download_and_install(**release); !installed) {
+    log::warn(log::kUpdater, "update install failed: " + installed.error());
+    return resolver->resolve(to_json(UpdateOutcome{
+        .available = true, .installed = false, .version = version, .error = text(kInstallFailed, installed.error())}));
+  }
+  // The installer is running: end this process through the normal exit path, so the before-exit
+  // clean-up runs, and leave the call unanswered.
+  app.run_on_main_thread([&app] { app.exit(0); });
+}
+
+void check_for_updates(platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver) {
+  with_real_services(
+      [&](const UpdaterServices& services) { check_for_updates_using(services, app, std::move(resolver)); });
+}
+
+void check_and_install_updates(platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver) {
+  with_real_services(
+      [&](const UpdaterServices& services) { check_and_install_updates_using(services, app, std::move(resolver)); });
+}
+
+void relaunch_app(platform::AppHandle& app) {
+  log::info(log::kUpdater, "relaunching after update");
+  app.restart();
+}
+
+}  // namespace ruvo::updater
