@@ -91,8 +91,8 @@ std::optional<std::string> link_from_args(const std::vector<std::string>& args,
   return url;
 }
 
-DeepLinkInbox::DeepLinkInbox(std::vector<std::string> schemes, Emit emit)
-    : schemes_(std::move(schemes)), emit_(std::move(emit)) {}
+DeepLinkInbox::DeepLinkInbox(std::vector<std::string> schemes, Emit emit, Listening listening)
+    : schemes_(std::move(schemes)), emit_(std::move(emit)), listening_(std::move(listening)) {}
 
 void DeepLinkInbox::take_args(const std::vector<std::string>& args) {
   if (auto link = link_from_args(args, schemes_)) deliver(*link);
@@ -100,15 +100,14 @@ void DeepLinkInbox::take_args(const std::vector<std::string>& args) {
 
 void DeepLinkInbox::deliver(const std::string& link) {
   current_ = link;
-  if (page_loaded_) {
+  if (listening_ && listening_()) {
     emit_(kDeepLinkEvent, nlohmann::ordered_json::array({link}));
   } else {
     held_.push_back(link);
   }
 }
 
-void DeepLinkInbox::main_page_loaded() {
-  page_loaded_ = true;
+void DeepLinkInbox::main_page_listens() {
   auto held = std::move(held_);
   held_.clear();
   for (const auto& link : held) emit_(kDeepLinkEvent, nlohmann::ordered_json::array({link}));

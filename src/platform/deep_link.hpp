@@ -25,20 +25,22 @@ std::optional<std::string> parse_absolute_url(std::string_view text);
 // is in `schemes`. Anything else carries none.
 std::optional<std::string> link_from_args(const std::vector<std::string>& args, const std::vector<std::string>& schemes);
 
-// Holds the link of this start and hands links to the main page once it has loaded: a page that does
-// not exist yet cannot hear an event, so links wait for it. Kept in managed state as a shared pointer
-// so that the second-start handler can pass on the links of later starts.
+// Holds the link of this start and hands links to the main page once it listens for them: a page
+// that does not exist yet, or has not subscribed yet, cannot hear an event, so links wait for it. Kept
+// in managed state as a shared pointer so that the second-start handler can pass on later links.
 class DeepLinkInbox {
  public:
   using Emit = std::function<void(std::string_view event, const nlohmann::ordered_json& payload)>;
+  using Listening = std::function<bool()>;
 
-  DeepLinkInbox(std::vector<std::string> schemes, Emit emit);
+  // `listening` tells whether the main page listens for kDeepLinkEvent now.
+  DeepLinkInbox(std::vector<std::string> schemes, Emit emit, Listening listening);
 
   // The arguments of a start (program path first): this process's own, or those a second start
   // handed over. A link among them becomes the current one and goes to the page.
   void take_args(const std::vector<std::string>& args);
-  // The main window's page has finished loading: links held for it go out, one event each.
-  void main_page_loaded();
+  // The main page has begun to listen: links held for it go out, one event each.
+  void main_page_listens();
 
   // The link the facility holds: the latest one received, or none.
   const std::optional<std::string>& current() const { return current_; }
@@ -48,9 +50,9 @@ class DeepLinkInbox {
 
   std::vector<std::string> schemes_;
   Emit emit_;
+  Listening listening_;
   std::optional<std::string> current_;
   std::vector<std::string> held_;
-  bool page_loaded_ = false;
 };
 
 }  // namespace ruvo::platform

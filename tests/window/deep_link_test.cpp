@@ -39,28 +39,41 @@ TEST(DeepLinks, AStartCarriesALinkOnlyAsItsOneArgumentInAConfiguredScheme) {
   for (const auto& c : cases) EXPECT_EQ(link_from_args(c.args, schemes), c.want) << c.args.back();
 }
 
-TEST(DeepLinks, TheInboxHoldsLinksUntilTheMainPageHasLoadedThenSendsEachAtOnce) {
+TEST(DeepLinks, TheInboxHoldsLinksUntilTheMainPageListensThenSendsEachAtOnce) {
   std::vector<std::string> sent;
-  DeepLinkInbox inbox({"ruvo"}, [&](std::string_view event, const nlohmann::ordered_json& payload) {
-    sent.push_back(std::string(event) + " " + payload.dump());
-  });
+  bool listening = false;
+  DeepLinkInbox inbox(
+      {"ruvo"},
+      [&](std::string_view event, const nlohmann::ordered_json& payload) {
+        sent.push_back(std::string(event) + " " + payload.dump());
+      },
+      [&] { return listening; });
   inbox.take_args({"ruvo-desktop", "ruvo://dashboard"});
   EXPECT_EQ(inbox.current(), "ruvo://dashboard");
   EXPECT_TRUE(sent.empty());
-  inbox.main_page_loaded();
+  listening = true;
+  inbox.main_page_listens();
   EXPECT_EQ(sent, (Strings{R"(deep-link://new-url ["ruvo://dashboard"])"}));
-  inbox.main_page_loaded();  // a reload does not send it again
+  inbox.main_page_listens();  // a second listener does not get it again
   inbox.take_args({"ruvo-desktop", "ruvo://dashboard/settings", "x"});
   EXPECT_EQ(sent.size(), 1u);
   inbox.take_args({"ruvo-desktop", "ruvo://dashboard/settings"});
   EXPECT_EQ(sent.back(), R"(deep-link://new-url ["ruvo://dashboard/settings"])");
   EXPECT_EQ(inbox.current(), "ruvo://dashboard/settings");
 
-  DeepLinkInbox nothing({"ruvo"}, [&](std::string_view, const nlohmann::ordered_json&) { sent.push_back("x"); });
-  nothing.take_args({"ruvo-desktop", "ruvo://dashboard", "second"});
-  nothing.main_page_loaded();
-  EXPECT_EQ(nothing.current(), std::nullopt);
+  listening = false;  // the page reloads: a link waits for its new listener
+  inbox.take_args({"ruvo-desktop", "ruvo://dashboard/calls"});
   EXPECT_EQ(sent.size(), 2u);
+  listening = true;
+  inbox.main_page_listens();
+  EXPECT_EQ(sent.back(), R"(deep-link://new-url ["ruvo://dashboard/calls"])");
+
+  DeepLinkInbox nothing({"ruvo"}, [&](std::string_view, const nlohmann::ordered_json&) { sent.push_back("x"); },
+                        [] { return true; });
+  nothing.take_args({"ruvo-desktop", "ruvo://dashboard", "second"});
+  nothing.main_page_listens();
+  EXPECT_EQ(nothing.current(), std::nullopt);
+  EXPECT_EQ(sent.size(), 3u);
 }
 
 }  // namespace

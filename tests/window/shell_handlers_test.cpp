@@ -213,8 +213,7 @@ TEST_F(ShellHandlers, SecondStartFocusesOnlyAVisibleUnminimisedWindow) {
 
 TEST_F(ShellHandlers, SecondStartPassesItsLinkToTheDeepLinkInbox) {
   auto inbox = std::make_shared<platform::DeepLinkInbox>(
-      Strings{"ruvo"}, [this](std::string_view e, const platform::Json& p) { app.emit(e, p); });
-  inbox->main_page_loaded();
+      Strings{"ruvo"}, [this](std::string_view e, const platform::Json& p) { app.emit(e, p); }, [] { return true; });
   app.state().manage(inbox);
   on_second_instance(app, {"/opt/Ruvo/ruvo-desktop", "ruvo://dashboard/settings/integrations?oauth=connected"}, "/");
   on_second_instance(app, {"/opt/Ruvo/ruvo-desktop"}, "/");

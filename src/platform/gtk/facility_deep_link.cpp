@@ -6,25 +6,41 @@
 namespace ruvo::platform::gtk {
 namespace {
 
+constexpr std::string_view kMainWindow = "main";
+
 class DeepLinkFacility final : public Facility {
  public:
   std::string_view name() const override { return "deep-link"; }
 
   Result<> setup(AppHandle& app, const Json& settings) override {
-    auto inbox = std::make_shared<DeepLinkInbox>(
+    auto* shell_app = dynamic_cast<GtkShellApp*>(&app);
+    EventHub* events = shell_app ? shell_app->page_events() : nullptr;
+    inbox_ = std::make_shared<DeepLinkInbox>(
         deep_link_schemes(settings),
-        [&app](std::string_view event, const nlohmann::ordered_json& payload) { app.emit(event, payload); });
-    inbox->take_args(app.args());
-    app.state().manage(inbox);
-    if (auto* shell_app = dynamic_cast<GtkShellApp*>(&app)) {
-      std::weak_ptr<DeepLinkInbox> weak = inbox;
-      shell_app->add_page_load_listener([weak](Window& window) {
-        if (window.label() != "main") return;
-        if (auto held = weak.lock()) held->main_page_loaded();
+        [&app](std::string_view event, const nlohmann::ordered_json& payload) { app.emit(event, payload); },
+        [events] { return events && events->has_listener(kMainWindow, kDeepLinkEvent); });
+    if (events) {
+      std::weak_ptr<DeepLinkInbox> weak = inbox_;
+      events->on_listen([weak](std::string_view window, std::string_view event) {
+        if (window != kMainWindow || event != kDeepLinkEvent) return;
+        if (auto inbox = weak.lock()) inbox->main_page_listens();
       });
     }
+    inbox_->take_args(app.args());
+    app.state().manage(inbox_);
     return {};
   }
+
+  // `get_current`: the link held, as a list of link texts, or null.
+  bool invoke(AppHandle&, std::string_view command, InvokeRequest&, std::shared_ptr<Resolver>& resolver) override {
+    if (command != "get_current") return false;
+    std::optional<std::string> current = inbox_ ? inbox_->current() : std::nullopt;
+    resolver->resolve(current ? Json::array({*current}) : Json(nullptr));
+    return true;
+  }
+
+ private:
+  std::shared_ptr<DeepLinkInbox> inbox_;
 };
 
 }  // namespace

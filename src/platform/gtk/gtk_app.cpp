@@ -51,6 +51,8 @@ Result<> GtkShellApp::init_web_context() {
 
   register_app_scheme(web_context_, context_);
   content_manager_ = webkit_user_content_manager_new();
+  ipc_ = std::make_unique<GtkIpcBridge>(*this, handlers_.invoke_key, handlers_.command);
+  ipc_->install(web_context_, content_manager_);
   return {};
 }
 
@@ -76,13 +78,7 @@ void GtkShellApp::create_window(const context::WindowConfig& config) {
                    nullptr);
   auto* raw = window.get();
   raw->attach(*this);
-  g_signal_connect(view, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent load, gpointer self) {
-                     if (load != WEBKIT_LOAD_FINISHED) return;
-                     auto* w = static_cast<GtkAppWindow*>(self);
-                     auto* app = static_cast<GtkShellApp*>(w->app());
-                     for (auto& listener : app->page_load_listeners_) listener(*w);
-                   }),
-                   raw);
+  if (ipc_) ipc_->attach_view(view, config.label);
   windows_.emplace(config.label, std::move(window));
   raw->load(app_url(config.url));
   raw->present_initially(config.visible);
@@ -133,8 +129,8 @@ Result<AppPaths> GtkShellApp::paths() const {
   return paths;
 }
 
-void GtkShellApp::emit(std::string_view, const Json&) {
-  // Page events travel through the IPC bridge, which the bridge's own layer installs.
+void GtkShellApp::emit(std::string_view event, const Json& payload) {
+  if (ipc_) ipc_->emit(event, payload);
 }
 
 void GtkShellApp::exit(int code) {

@@ -11,6 +11,7 @@
 
 #include "src/platform/gtk/gtk_tray.hpp"
 #include "src/platform/gtk/gtk_window.hpp"
+#include "src/platform/gtk/ipc_bridge.hpp"
 #include "src/platform/window_shell.hpp"
 
 namespace ruvo::platform::gtk {
@@ -32,7 +33,10 @@ class GtkShellApp final : public App, public AppHandle {
   WebKitWebContext* web_context() const { return web_context_; }
   const Handlers& handlers() const { return handlers_; }
   // The registered facilities live as long as the application.
-  void adopt_facilities(std::vector<std::unique_ptr<Facility>> facilities) { facilities_ = std::move(facilities); }
+  void adopt_facilities(std::vector<std::unique_ptr<Facility>> facilities) {
+    facilities_ = std::move(facilities);
+    if (ipc_) ipc_->add_facilities(facilities_);
+  }
 
   int run() override;
 
@@ -46,13 +50,11 @@ class GtkShellApp final : public App, public AppHandle {
   void restart() override;
   void run_on_main_thread(std::function<void()> fn) override;
 
-  // --- tray, URL scheme and page loads
+  // --- tray, URL scheme, page listeners
   Result<> add_tray_icon(TrayIconSpec spec) override;
   Result<> register_url_scheme(const SchemeRegistration& registration) override;
-  // Called with the window each time its page has finished loading.
-  void add_page_load_listener(std::function<void(Window&)> listener) {
-    page_load_listeners_.push_back(std::move(listener));
-  }
+  // The page listeners of every window; null before the bridge exists.
+  EventHub* page_events() { return ipc_ ? &ipc_->events() : nullptr; }
   // ---
 
  private:
@@ -68,10 +70,11 @@ class GtkShellApp final : public App, public AppHandle {
   WebKitWebContext* web_context_ = nullptr;
   WebKitUserContentManager* content_manager_ = nullptr;
   bool automation_ = false;
+  // The IPC bridge; the destructor releases the web context and the views before it goes.
+  std::unique_ptr<GtkIpcBridge> ipc_;
   std::map<std::string, std::unique_ptr<GtkAppWindow>, std::less<>> windows_;
   std::vector<std::unique_ptr<GtkAppWindow>> closed_windows_;
   std::unique_ptr<GtkTray> tray_;
-  std::vector<std::function<void(Window&)>> page_load_listeners_;
   int exit_code_ = 0;
   bool exiting_ = false;
   bool restart_requested_ = false;

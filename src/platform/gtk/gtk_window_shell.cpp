@@ -4,6 +4,7 @@
 
 #include "src/platform/gtk/facility_deep_link.hpp"
 #include "src/platform/gtk/facility_single_instance.hpp"
+#include "src/platform/gtk/facilities.hpp"
 #include "src/platform/gtk/gtk_app.hpp"
 
 namespace ruvo::platform::gtk {
@@ -72,9 +73,9 @@ class GtkWindowShell final : public WindowShell {
   std::unique_ptr<Facility> single_instance(SecondInstanceHandler on_second_instance) override {
     return make_single_instance_facility(std::move(on_second_instance));
   }
-  std::unique_ptr<Facility> opening_links() override { return std::make_unique<InertFacility>("shell"); }
+  std::unique_ptr<Facility> opening_links() override { return make_shell_open_facility(); }
   std::unique_ptr<Facility> self_update() override { return std::make_unique<InertFacility>("updater"); }
-  std::unique_ptr<Facility> notifications() override { return std::make_unique<InertFacility>("notification"); }
+  std::unique_ptr<Facility> notifications() override { return make_notification_facility(); }
   std::unique_ptr<Facility> deep_links() override { return make_deep_link_facility(); }
   std::shared_ptr<CredentialStore> credential_store() override { return make_system_credential_store(); }
 

@@ -1,0 +1,59 @@
+"""Links in the ruvo: scheme reach the page: the link a start carries once the page listens, and the
+link a second start hands over while the page runs."""
+
+import unittest
+
+from .harness import app
+
+LINK = "ruvo://dashboard/settings/integrations?oauth=connected"
+
+LISTEN = """
+    const done = arguments[arguments.length - 1];
+    window.__links = [];
+    __RUVO__.deepLink.onOpenUrl(urls => window.__links.push(urls)).then(() => done(true), e => done(String(e)));
+"""
+CURRENT = """
+    const done = arguments[arguments.length - 1];
+    __RUVO__.deepLink.getCurrent().then(done, e => done(String(e)));
+"""
+
+
+class DeepLinks(unittest.TestCase):
+    def start(self, *args):
+        self.home = app.Home()
+        self.addCleanup(self.home.remove)
+        self.driven = app.DrivenProgram(self.home, args=args)
+        self.addCleanup(self.driven.stop)
+        self.driven.wait_loaded()
+        return self.driven.session
+
+    def links(self, session, count=1):
+        session.wait_for(f"return window.__links.length >= {count}", timeout=10)
+        return session.execute("return window.__links")
+
+    def listen(self, session):
+        self.assertIs(session.execute_async(LISTEN), True)
+
+    def test_the_link_of_the_start_reaches_a_listener_of_the_running_page(self):
+        session = self.start(LINK)
+        self.listen(session)
+        self.assertEqual(self.links(session), [[LINK]])
+        self.assertEqual(session.execute_async(CURRENT), [LINK])
+
+    def test_a_link_handed_over_by_a_second_start_reaches_the_page(self):
+        session = self.start()
+        self.listen(session)
+        second = app.Program(self.home, args=[LINK])
+        self.addCleanup(second.stop)
+        self.assertEqual(second.wait(timeout=20), 0)
+        self.assertEqual(self.links(session), [[LINK]])
+
+    def test_a_second_argument_makes_the_start_carry_no_link(self):
+        session = self.start(LINK, "--second")
+        self.listen(session)
+        self.assertIsNone(session.execute_async(CURRENT))
+        self.assertEqual(session.execute("return window.__links"), [])
+
+
+if __name__ == "__main__":
+    unittest.main()
