@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "src/platform/deep_link.hpp"
+#include "src/platform/ipc_events.hpp"
 
 namespace ruvo::platform {
 namespace {
@@ -74,6 +75,20 @@ TEST(DeepLinks, TheInboxHoldsLinksUntilTheMainPageListensThenSendsEachAtOnce) {
   nothing.main_page_listens();
   EXPECT_EQ(nothing.current(), std::nullopt);
   EXPECT_EQ(sent.size(), 3u);
+}
+
+TEST(DeepLinks, TheEventHubTellsWhoListensSoHeldLinksCanFollow) {
+  EventHub hub;
+  std::vector<std::string> told;
+  hub.on_listen([&](std::string_view window, std::string_view event) { told.push_back(std::string(window) + " " + std::string(event)); });
+  EXPECT_FALSE(hub.has_listener("main", kDeepLinkEvent));
+  auto id = hub.listen("main", std::string(kDeepLinkEvent), "7");
+  hub.listen("other", "x", "8");
+  EXPECT_EQ(told, (Strings{"main deep-link://new-url", "other x"}));
+  EXPECT_TRUE(hub.has_listener("main", kDeepLinkEvent));
+  EXPECT_FALSE(hub.has_listener("other", kDeepLinkEvent));
+  hub.unlisten(kDeepLinkEvent, id);
+  EXPECT_FALSE(hub.has_listener("main", kDeepLinkEvent));
 }
 
 }  // namespace
