@@ -44,6 +44,26 @@ class WhileAnInstanceRuns(unittest.TestCase):
         self.assertFalse(mapped(self.window), "the second start revealed the hidden window")
 
 
+class ARelaunchedStart(unittest.TestCase):
+    def test_waits_for_the_old_instance_and_takes_its_place(self):
+        home = app.Home()
+        self.addCleanup(home.remove)
+        old = app.Program(home)
+        self.addCleanup(old.stop)
+        app.find_window("Ruvo", pid=old.process.pid)
+        relaunched = app.Program(home, env={"RUVO_RELAUNCHED": "1"})
+        self.addCleanup(relaunched.stop)
+        time.sleep(1.5)
+        self.assertIsNone(relaunched.process.poll(), "the relaunched start handed over to the old instance")
+        self.assertEqual(visible_windows_of(relaunched), [])
+        old.stop()
+        app.find_window("Ruvo", pid=relaunched.process.pid)
+        later = app.Program(home)
+        self.addCleanup(later.stop)
+        self.assertEqual(later.wait(timeout=20), 0)  # the relaunched process is the instance now
+        self.assertIsNone(relaunched.process.poll())
+
+
 class WithTheLockHeldButNobodyListening(unittest.TestCase):
     def test_the_start_runs_on_as_a_normal_instance(self):
         home = app.Home()
