@@ -33,9 +33,13 @@ function readDocument() {
     })(),
     heading: document.querySelector('h1')?.textContent ?? null,
     skeletons: document.querySelectorAll('.ruvo-skeleton').length,
-    tourSheet: [...document.styleSheets].some((sheet) =>
-      [...sheet.cssRules].some((rule) => rule.cssText.includes('.driver-popover')),
-    ),
+    // The linked style sheets in order: the font faces, the main sheet, and on dashboard pages the tour's.
+    sheets: [...document.styleSheets].map((sheet) => {
+      const rules = [...sheet.cssRules];
+      if (rules.some((rule) => rule.cssText.includes('.driver-popover'))) return 'tour';
+      if (rules.some((rule) => rule instanceof CSSFontFaceRule)) return 'fonts';
+      return rules.some((rule) => rule.cssText.includes('--color-ruvo-bg')) ? 'main' : 'other';
+    }),
   };
 }
 
@@ -62,7 +66,7 @@ describe('every exported route', () => {
       noModule: 1,
       region: { position: 'fixed', empty: true },
       heading: route.title,
-      tourSheet: path.startsWith('/dashboard'),
+      sheets: path.startsWith('/dashboard') ? ['fonts', 'main', 'tour'] : ['fonts', 'main'],
     });
     expect(doc.icon.href).toMatch(/^\/icon\.svg\?.+/);
     expect(doc.skeletons).toBeGreaterThanOrEqual(3);
