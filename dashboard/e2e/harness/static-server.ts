@@ -3,6 +3,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import type { AddressInfo } from 'node:net';
 import path from 'node:path';
+import { exportFiles } from '../../scripts/export-files.mjs';
 import { contentType, resolveAsset } from './resolve';
 
 export interface ServedRequest {
@@ -20,16 +21,7 @@ export interface StaticServer {
 }
 
 function filesOf(root: string): Set<string> {
-  const keys = new Set<string>();
-  const walk = (folder: string) => {
-    for (const entry of fs.readdirSync(folder, { withFileTypes: true })) {
-      const full = path.join(folder, entry.name);
-      if (entry.isDirectory()) walk(full);
-      else if (entry.isFile()) keys.add('/' + path.relative(root, full).split(path.sep).join('/'));
-    }
-  };
-  walk(root);
-  return keys;
+  return new Set(exportFiles(root));
 }
 
 /**
