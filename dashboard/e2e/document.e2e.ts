@@ -1,8 +1,10 @@
+import fs from 'node:fs';
+import path from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { DEFAULT_PAGE_META, pageMetaFor } from '@/lib/page-meta';
 import { conversationHref } from '@/lib/placeholder';
 import { ROUTES } from '@/lib/routes';
-import { useHarness } from './harness/harness';
+import { EXPORT_DIR, useHarness } from './harness/harness';
 
 const harness = useHarness();
 
@@ -70,6 +72,18 @@ describe('every exported route', () => {
     });
     expect(doc.icon.href).toMatch(/^\/icon\.svg\?.+/);
     expect(doc.skeletons).toBeGreaterThanOrEqual(3);
+  });
+});
+
+describe('the export folder', () => {
+  it('holds a document and a payload for every route, and the not-found page twice without a payload', () => {
+    const file = (...parts: string[]) => path.join(EXPORT_DIR, ...parts);
+    const missing = ROUTES.flatMap((route) =>
+      ['index.html', 'index.txt'].map((name) => path.posix.join(route.path, name)).filter((key) => !fs.existsSync(file(key))),
+    );
+    expect(missing).toEqual([]);
+    expect(fs.readFileSync(file('404.html'))).toEqual(fs.readFileSync(file('404', 'index.html')));
+    expect(fs.existsSync(file('404', 'index.txt'))).toBe(false);
   });
 });
 
