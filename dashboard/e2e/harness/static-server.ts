@@ -26,9 +26,13 @@ function filesOf(root: string): Set<string> {
 
 /**
  * Serves `root` with the shell's rules. `extra` maps a path prefix (e.g. "/__kit/") to a folder of test pages
- * served by exact path, outside the export.
+ * served by exact path, outside the export; `headersFor` adds response headers to the export's files by key.
  */
-export async function startStaticServer(root: string, extra: Record<string, string> = {}): Promise<StaticServer> {
+export async function startStaticServer(
+  root: string,
+  extra: Record<string, string> = {},
+  headersFor: (key: string) => Record<string, string> = () => ({}),
+): Promise<StaticServer> {
   const keys = filesOf(root);
   if (!keys.has('/index.html')) throw new Error(`${root} holds no index.html: build the dashboard first`);
   const mounts = Object.entries(extra).map(([prefix, folder]) => ({ prefix, folder, keys: filesOf(folder) }));
@@ -50,6 +54,7 @@ export async function startStaticServer(root: string, extra: Record<string, stri
     // Keys come only from the walked sets, so nothing outside the folders can be named.
     const bytes = fs.readFileSync(path.join(folder, ...key.split('/').filter(Boolean)));
     response.writeHead(200, {
+      ...(mount ? {} : headersFor(key)),
       'Content-Type': contentType(key),
       'Content-Length': bytes.length,
       'Cache-Control': 'no-store',
