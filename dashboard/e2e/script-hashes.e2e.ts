@@ -11,7 +11,7 @@ const hashes: Record<string, string[]> = pageHashes(EXPORT_DIR);
 const spoiled = '/dashboard/conversations/_/index.html';
 
 const harness = useHarness({
-  headersFor: (key) => {
+  headersFor: (key): Record<string, string> => {
     if (!key.endsWith('.html')) return {};
     // One page gets a list without its first hash, to show that the policy is really enforced.
     const list = key === spoiled ? hashes[key].slice(1) : hashes[key];
@@ -29,7 +29,9 @@ const VIOLATIONS = () => {
 describe('inline scripts under a hash-only script policy', () => {
   it.each(ROUTES.filter((_, i) => i % 4 === 0).map((route) => route.path))('%s runs every inline script', async (path) => {
     const { page } = await harness.open(path === '/' ? '/' : `${path}/`, {
-      prepare: (context) => context.addInitScript(VIOLATIONS),
+      prepare: async (context) => {
+        await context.addInitScript(VIOLATIONS);
+      },
     });
     await page.waitForLoadState('networkidle');
     expect(await page.evaluate(() => (window as any).violations)).toEqual([]);
@@ -38,7 +40,9 @@ describe('inline scripts under a hash-only script policy', () => {
 
   it('hydrates a placeholder page, which needs its scripts, and blocks one whose hash is missing', async () => {
     const { page } = await harness.open('/dashboard/tickets/_/?id=9', {
-      prepare: (context) => context.addInitScript(VIOLATIONS),
+      prepare: async (context) => {
+        await context.addInitScript(VIOLATIONS);
+      },
     });
     await expect.poll(() => page.getAttribute('[data-route]', 'data-route-value')).toBe('9');
     await page.goto(`${harness.origin}/dashboard/conversations/_/?id=42`);
