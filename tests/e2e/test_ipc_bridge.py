@@ -16,12 +16,6 @@ from .harness import app
 IPC_LOG = {"RUVO_LOG": "ruvo_desktop::ipc=debug"}
 
 # Calls the bridge and reports ['ok', value] or ['err', error] (a rejection's reason as it arrived).
-INVOKE = """
-const [cmd, args, done] = arguments;
-window.__RUVO__.core.invoke(cmd, args).then(v => done(['ok', v]), e => done(['err', e]));
-"""
-
-
 def install_recording_opener(home):
     """Makes a script the desktop's default handler for web, mail and telephone links; it appends every
     address it is given to a file, which is what the test reads."""
@@ -87,7 +81,7 @@ class Bridge(unittest.TestCase):
         self.session = self.driven.session
 
     def invoke(self, cmd, args=None):
-        return self.session.execute_async(INVOKE, cmd, {} if args is None else args)
+        return app.invoke(self.session, cmd, args)
 
     def enter_sandboxed_frame(self):
         """Adds a sandboxed frame showing an application address (its origin is opaque) and drives it."""
@@ -340,7 +334,7 @@ class Notifications(unittest.TestCase):
 
     def test_permission_notify_and_a_click_bringing_back_the_extra_data(self):
         s = self.session
-        self.assertEqual(s.execute_async(INVOKE, "plugin:notification|is_permission_granted", {}), ["ok", True])
+        self.assertEqual(app.invoke(s, "plugin:notification|is_permission_granted"), ["ok", True])
         self.assertEqual(s.execute_async("const done = arguments[0]; Notification.requestPermission().then(done)"),
                          "granted")
         self.assertEqual(s.execute("Notification.permission = 'denied'; return Notification.permission"), "granted")
