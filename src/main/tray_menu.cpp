@@ -5,16 +5,16 @@
 
 namespace ruvo::shell {
 
-platform::TrayIconSpec tray_icon_spec(const platform::AppHandle& app) {
-  platform::TrayIconSpec spec;
-  spec.id = std::string(kTrayId);
-  spec.menu = {{.id = std::string(kShowItemId), .text = std::string(kShowItemText)},
+platform::TrayIconOptions tray_icon_options(const platform::AppHandle& app) {
+  platform::TrayIconOptions options;
+  options.id = std::string(kTrayId);
+  options.menu = {{.id = std::string(kShowItemId), .text = std::string(kShowItemText)},
                {.id = std::string(kQuitItemId), .text = std::string(kQuitItemText)}};
-  spec.menu_on_left_click = false;
-  spec.icon = app.context().icon;
-  spec.on_menu_event = on_tray_menu_event;
-  spec.on_icon_event = on_tray_icon_event;
-  return spec;
+  options.menu_on_left_click = false;
+  options.icon = app.context().icon;
+  options.on_menu_event = on_tray_menu_event;
+  options.on_icon_event = on_tray_icon_event;
+  return options;
 }
 
 void on_tray_menu_event(platform::AppHandle& app, const platform::TrayMenuEvent& event) {
@@ -33,7 +33,7 @@ void on_tray_icon_event(platform::TrayIcon& tray, const platform::TrayIconEvent&
 }
 
 void setup_tray(platform::AppHandle& app) {
-  auto added = app.add_tray_icon(tray_icon_spec(app));
+  auto added = app.add_tray_icon(tray_icon_options(app));
   if (!added) log::warn(log::kShell, std::string(kTraySetupFailed) + added.error());
   app.state().manage(TrayAvailable{added.has_value()});
 }

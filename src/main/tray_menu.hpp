@@ -20,7 +20,7 @@ inline constexpr std::string_view kQuitItemText = "Quit";
 inline constexpr std::string_view kTraySetupFailed = "ruvo tray icon setup failed: ";
 
 // The icon as the setup hook adds it: the two items, the default window icon, both handlers.
-platform::TrayIconSpec tray_icon_spec(const platform::AppHandle& app);
+platform::TrayIconOptions tray_icon_options(const platform::AppHandle& app);
 
 void on_tray_menu_event(platform::AppHandle& app, const platform::TrayMenuEvent& event);
 void on_tray_icon_event(platform::TrayIcon& tray, const platform::TrayIconEvent& event);

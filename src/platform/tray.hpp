@@ -40,7 +40,7 @@ class TrayIcon {
   virtual AppHandle& app() = 0;
 };
 
-struct TrayIconSpec {
+struct TrayIconOptions {
   std::string id;
   std::vector<TrayMenuItem> menu;  // in display order
   // Off: the left button never opens the menu; the right button opens it when released.

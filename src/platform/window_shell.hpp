@@ -152,8 +152,8 @@ class AppHandle {
   virtual void run_on_main_thread(std::function<void()> fn) = 0;
 
   // Adds the application's tray icon, kept until the process ends. Fails when the desktop has no tray.
-  virtual Result<> add_tray_icon(TrayIconSpec spec) {
-    (void)spec;
+  virtual Result<> add_tray_icon(TrayIconOptions options) {
+    (void)options;
     return std::unexpected("this window shell has no tray");
   }
   // Writes the per-user registration of a URL scheme, replacing an earlier one.

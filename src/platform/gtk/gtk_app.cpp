@@ -145,9 +145,9 @@ void GtkShellApp::restart() {
   exit(0);
 }
 
-Result<> GtkShellApp::add_tray_icon(TrayIconSpec spec) {
+Result<> GtkShellApp::add_tray_icon(TrayIconOptions options) {
   if (tray_) return std::unexpected("the tray icon exists already");
-  auto tray = create_tray(*this, std::move(spec));
+  auto tray = create_tray(*this, std::move(options));
   if (!tray) return std::unexpected(tray.error());
   tray_ = std::move(*tray);
   return {};

@@ -51,7 +51,7 @@ class GtkShellApp final : public App, public AppHandle {
   void run_on_main_thread(std::function<void()> fn) override;
 
   // --- tray, URL scheme, page listeners
-  Result<> add_tray_icon(TrayIconSpec spec) override;
+  Result<> add_tray_icon(TrayIconOptions options) override;
   Result<> register_url_scheme(const SchemeRegistration& registration) override;
   // The page listeners of every window; null before the bridge exists.
   EventHub* page_events() { return ipc_ ? &ipc_->events() : nullptr; }

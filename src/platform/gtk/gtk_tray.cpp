@@ -29,17 +29,17 @@ TrayIconEvent::Button button_of(guint button) {
 
 }  // namespace
 
-Result<std::unique_ptr<GtkTray>> create_tray(AppHandle& app, TrayIconSpec spec) {
+Result<std::unique_ptr<GtkTray>> create_tray(AppHandle& app, TrayIconOptions options) {
   if (auto present = tray_host_present(); !present) return std::unexpected(present.error());
-  return std::make_unique<GtkTray>(app, std::move(spec));
+  return std::make_unique<GtkTray>(app, std::move(options));
 }
 
 G_GNUC_BEGIN_IGNORE_DEPRECATIONS
 
-GtkTray::GtkTray(AppHandle& app, TrayIconSpec spec) : app_(app), spec_(std::move(spec)) {
+GtkTray::GtkTray(AppHandle& app, TrayIconOptions options) : app_(app), options_(std::move(options)) {
   menu_ = gtk_menu_new();
   g_object_ref_sink(menu_);
-  for (const auto& item : spec_.menu) {
+  for (const auto& item : options_.menu) {
     GtkWidget* widget = gtk_menu_item_new_with_label(item.text.c_str());
     gtk_widget_set_sensitive(widget, item.enabled);
     g_object_set_data_full(G_OBJECT(widget), kItemIdKey, g_strdup(item.id.c_str()), g_free);
@@ -49,15 +49,15 @@ GtkTray::GtkTray(AppHandle& app, TrayIconSpec spec) : app_(app), spec_(std::move
   gtk_widget_show_all(menu_);
 
   icon_ = gtk_status_icon_new();
-  if (spec_.icon) {
-    auto& rgba = spec_.icon->rgba;
+  if (options_.icon) {
+    auto& rgba = options_.icon->rgba;
     GdkPixbuf* view = gdk_pixbuf_new_from_data(rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, context::DefaultIcon::kWidth,
                                                context::DefaultIcon::kHeight, context::DefaultIcon::kWidth * 4,
                                                nullptr, nullptr);
     gtk_status_icon_set_from_pixbuf(icon_, view);
     g_object_unref(view);
   }
-  gtk_status_icon_set_name(icon_, spec_.id.c_str());
+  gtk_status_icon_set_name(icon_, options_.id.c_str());
   // Clicks are read from the button events themselves, so that a release (not a press) reveals and
   // the menu opens when the right button comes up.
   g_signal_connect(icon_, "button-press-event", G_CALLBACK(on_button), this);
@@ -91,9 +91,9 @@ gboolean GtkTray::on_button(GtkStatusIcon*, GdkEventButton* event, gpointer data
   const bool opens_menu = tray_event.kind == TrayIconEvent::Kind::Click &&
                           tray_event.state == TrayIconEvent::ButtonState::Up &&
                           (tray_event.button == TrayIconEvent::Button::Right ||
-                           (self->spec_.menu_on_left_click && tray_event.button == TrayIconEvent::Button::Left));
+                           (self->options_.menu_on_left_click && tray_event.button == TrayIconEvent::Button::Left));
   if (opens_menu) self->popup_menu(event);
-  if (self->spec_.on_icon_event) self->spec_.on_icon_event(*self, tray_event);
+  if (self->options_.on_icon_event) self->options_.on_icon_event(*self, tray_event);
   return TRUE;
 }
 
@@ -105,7 +105,7 @@ void GtkTray::popup_menu(GdkEventButton* event) {
 void GtkTray::on_item(GtkMenuItem* item, gpointer data) {
   auto* self = static_cast<GtkTray*>(data);
   const char* id = static_cast<const char*>(g_object_get_data(G_OBJECT(item), kItemIdKey));
-  if (self->spec_.on_menu_event && id) self->spec_.on_menu_event(self->app_, TrayMenuEvent{id});
+  if (self->options_.on_menu_event && id) self->options_.on_menu_event(self->app_, TrayMenuEvent{id});
 }
 
 G_GNUC_END_IGNORE_DEPRECATIONS

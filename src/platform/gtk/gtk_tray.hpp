@@ -13,16 +13,16 @@ class GtkTray;
 
 // Creates the icon and its menu. Fails when the display has no tray host to show it in (there is
 // then nowhere to click it, so the window must not hide into it).
-Result<std::unique_ptr<GtkTray>> create_tray(AppHandle& app, TrayIconSpec spec);
+Result<std::unique_ptr<GtkTray>> create_tray(AppHandle& app, TrayIconOptions options);
 
 class GtkTray final : public TrayIcon {
  public:
-  GtkTray(AppHandle& app, TrayIconSpec spec);
+  GtkTray(AppHandle& app, TrayIconOptions options);
   ~GtkTray() override;
   GtkTray(const GtkTray&) = delete;
   GtkTray& operator=(const GtkTray&) = delete;
 
-  const std::string& id() const override { return spec_.id; }
+  const std::string& id() const override { return options_.id; }
   AppHandle& app() override { return app_; }
 
  private:
@@ -31,7 +31,7 @@ class GtkTray final : public TrayIcon {
   void popup_menu(GdkEventButton* event);
 
   AppHandle& app_;
-  TrayIconSpec spec_;
+  TrayIconOptions options_;
   GtkStatusIcon* icon_ = nullptr;
   GtkWidget* menu_ = nullptr;
 };

@@ -96,10 +96,10 @@ void FakeAppHandle::fail_scheme_registration(std::optional<std::string> error) {
   scheme_error_ = std::move(error);
 }
 
-Result<> FakeAppHandle::add_tray_icon(TrayIconSpec spec) {
+Result<> FakeAppHandle::add_tray_icon(TrayIconOptions options) {
   std::lock_guard lock(mutex_);
   if (tray_error_) return std::unexpected(*tray_error_);
-  trays_.push_back(std::move(spec));
+  trays_.push_back(std::move(options));
   return {};
 }
 

@@ -30,7 +30,7 @@ class FakeAppHandle final : public AppHandle {
   void restart() override;
   void run_on_main_thread(std::function<void()> fn) override;
   std::vector<std::string> args() const override;
-  Result<> add_tray_icon(TrayIconSpec spec) override;
+  Result<> add_tray_icon(TrayIconOptions options) override;
   Result<> register_url_scheme(const SchemeRegistration& registration) override;
 
   // Adds a window that belongs to this application.
@@ -45,7 +45,7 @@ class FakeAppHandle final : public AppHandle {
   std::vector<std::pair<std::string, Json>> emitted() const;
   std::optional<int> exit_code() const;
   int restart_count() const;
-  const std::vector<TrayIconSpec>& trays() const { return trays_; }
+  const std::vector<TrayIconOptions>& trays() const { return trays_; }
   const std::vector<SchemeRegistration>& scheme_registrations() const { return schemes_; }
   // Runs the work posted with run_on_main_thread so far, on the calling thread; returns how many ran.
   int run_pending();
@@ -63,7 +63,7 @@ class FakeAppHandle final : public AppHandle {
   std::vector<std::string> args_;
   std::optional<std::string> tray_error_;
   std::optional<std::string> scheme_error_;
-  std::vector<TrayIconSpec> trays_;
+  std::vector<TrayIconOptions> trays_;
   std::vector<SchemeRegistration> schemes_;
 };
 
