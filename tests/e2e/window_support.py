@@ -1,9 +1,11 @@
 """What the window, tray and second-start tests share: a tray host, the tray icon's place, the main
 window as the X server sees it, and the geometry file the program writes."""
 
+import ctypes
+import ctypes.util
 import json
+import os
 import subprocess
-import time
 
 from .harness import app
 
@@ -11,8 +13,27 @@ IDENTIFIER = "ai.ruvo.desktop"
 WARN = {"RUVO_LOG": "warn"}
 
 
+def tray_host_running():
+    """Whether a tray host owns the system-tray selection of screen 0, as the program asks."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XGetSelectionOwner.restype = ctypes.c_ulong
+    x11.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(os.environ["DISPLAY"].encode())
+    if not display:
+        return False
+    try:
+        return x11.XGetSelectionOwner(display, x11.XInternAtom(display, b"_NET_SYSTEM_TRAY_S0", 0)) != 0
+    finally:
+        x11.XCloseDisplay(display)
+
+
 def start_tray_host(test):
-    """trayer in the top-left corner, running before the program starts."""
+    """trayer in the top-left corner, owning the tray selection before the program starts."""
     tray = subprocess.Popen(["trayer", "--edge", "top", "--align", "left", "--widthtype", "request", "--height", "32",
                              "--SetDockType", "false", "--SetPartialStrut", "false", "--expand", "true"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -21,8 +42,8 @@ def start_tray_host(test):
         tray.terminate()
         tray.wait(timeout=10)
     test.addCleanup(stop)
-    app.wait_until(lambda: subprocess.run(["xdotool", "search", "--class", "trayer"], capture_output=True).stdout)
-    time.sleep(0.5)
+    if not app.wait_until(tray_host_running, timeout=20):
+        raise TimeoutError("trayer did not take the tray selection")
 
 
 def tray_icon_centre(timeout=20):
