@@ -165,7 +165,7 @@ def find_window(name, timeout=20, pid=None):
     """The X window id of the visible top-level window titled exactly `name`."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        cmd = ["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"]
+        cmd = ["xdotool", "search", "--all", "--onlyvisible", "--name", f"^{name}$"]
         if pid is not None:
             cmd[2:2] = ["--pid", str(pid)]
         found = subprocess.run(cmd, capture_output=True, text=True)
