@@ -70,7 +70,10 @@ export function stepAfterDiscovery(
   if (!discovery?.sso) return { step: 'password' };
   if (address.ssoError) return { step: 'sso-choice' };
   if (address.breakGlass) return { step: 'password' };
-  if (discovery.enforce_sso) return discovery.start_url ? { leaveFor: discovery.start_url } : { step: 'password' };
+  if (discovery.enforce_sso) {
+    const start = ssoStartUrl(discovery);
+    return start ? { leaveFor: start } : { step: 'password' };
+  }
   return { step: 'sso-choice' };
 }
 
@@ -113,4 +116,21 @@ export function looksTechnical(message: string): boolean {
 export function inviteErrorText(error: unknown): string {
   const message = error instanceof Error ? error.message : '';
   return message.trim() === '' || looksTechnical(message) ? GENERIC_INVITE_ERROR : message;
+}
+
+/** An SSO start address the page may leave for: a web address only. */
+export function ssoStartUrl(discovery: SsoDiscovery | null | undefined): string | undefined {
+  const url = discovery?.start_url;
+  if (typeof url !== 'string' || url === '') return undefined;
+  try {
+    const protocol = new URL(url).protocol;
+    return protocol === 'https:' || protocol === 'http:' ? url : undefined;
+  } catch {
+    return undefined;
+  }
+}
+
+/** The enrolment's QR code as an image address: the SVG is shown as a picture and never becomes page markup. */
+export function qrImageUrl(svg: unknown): string | undefined {
+  return typeof svg === 'string' && svg !== '' ? `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}` : undefined;
 }
