@@ -50,6 +50,7 @@ describe('/login', () => {
     const start = `${harness.api.base}/sso/start?ws=1`;
     harness.api.on('POST', `${D}/auth/sso/discover`, { json: { sso: true, enforce_sso: true, start_url: start } });
     harness.api.on('GET', '/sso/start', { body: 'identity provider' });
+    harness.api.on('GET', '/favicon.ico', { status: 404 });
     const enforced = await openInShell(harness, '/login/');
     await submitIdentifier(enforced.page);
     await enforced.page.waitForURL(start);
@@ -131,6 +132,8 @@ describe('/login', () => {
     expect(await page.getByLabel('Authenticator or recovery code').inputValue()).toBe('654321');
     await page.getByRole('button', { name: 'Back to password' }).click();
     await page.getByLabel('Password', { exact: true }).waitFor();
+    expect(await page.getByLabel('Password', { exact: true }).inputValue()).toBe('hunter22');
+    expect(requestsTo(`${D}/auth/login`)).toHaveLength(1);
   });
 });
 
@@ -166,7 +169,7 @@ describe('/invite/<token>', () => {
     const { page } = await openInShell(harness, '/invite/inv-1/');
     await page.getByRole('heading', { name: "This invite isn't available" }).waitFor();
     await page.getByText('This invite has expired. Ask your teammate for a fresh link.').waitFor();
-    expect(await page.getByRole('link', { name: 'Go to sign in' }).getAttribute('href')).toBe('/login');
+    expect(await page.getByRole('link', { name: 'Go to sign in' }).getAttribute('href')).toBe('/login/');
   });
 
   it('accepts a valid invite and signs the member in', async () => {
@@ -200,7 +203,7 @@ describe('/', () => {
   it('in a browser shows the welcome card', async () => {
     const { page } = await harness.open('/');
     await page.getByRole('heading', { name: 'Your AI front desk.' }).waitFor();
-    expect(await page.getByRole('link', { name: 'Start setup' }).getAttribute('href')).toBe('/onboarding');
+    expect(await page.getByRole('link', { name: 'Start setup' }).getAttribute('href')).toBe('/onboarding/');
   });
 
   it('in the shell sends a stored owner with finished set-up to /dashboard, and nobody to /login', async () => {

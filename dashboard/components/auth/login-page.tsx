@@ -365,7 +365,11 @@ function LoginScreen() {
             Single sign-on did not complete ({ssoError}). Workspace owners can sign in with password and authenticator.
           </p>
         ) : null}
-        {body}
+        {/* A step's own elements: a button of one step must never become a submit button of the next one under
+            the pointer, which would send that form. */}
+        <div key={step} className="contents">
+          {body}
+        </div>
         {firstStep ? (
           <p className="text-caption text-ruvo-text-secondary">
             New here?{' '}
