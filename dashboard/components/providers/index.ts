@@ -1,2 +1,2 @@
-export { Providers } from './providers';
+export { Providers, UiProviders } from './providers';
 export { ErrorBoundary, type ErrorBoundaryProps } from './error-boundary';

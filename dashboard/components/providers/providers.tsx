@@ -21,21 +21,28 @@ const KEYED_FETCH: SWRConfiguration = {
 const newQueryClient = () =>
   new QueryClient({ defaultOptions: { queries: { staleTime: 30_000, refetchOnWindowFocus: false, retry: 2 } } });
 
+/** The UI kit's own providers: animation features and the toast host. */
+export function UiProviders({ children }: { children?: ReactNode }) {
+  return (
+    <LazyMotion features={domAnimation} strict>
+      <ToastProvider>{children}</ToastProvider>
+    </LazyMotion>
+  );
+}
+
 /** What every page runs inside. */
 export function Providers({ children }: { children?: ReactNode }) {
   const [queryClient] = useState(newQueryClient);
   return (
-    <LazyMotion features={domAnimation} strict>
-      <ToastProvider>
-        <QueryClientProvider client={queryClient}>
-          <SWRConfig value={KEYED_FETCH}>
-            <ErrorListener />
-            <DeepLinkListener />
-            <UpdateBanner />
-            <ErrorBoundary>{children}</ErrorBoundary>
-          </SWRConfig>
-        </QueryClientProvider>
-      </ToastProvider>
-    </LazyMotion>
+    <UiProviders>
+      <QueryClientProvider client={queryClient}>
+        <SWRConfig value={KEYED_FETCH}>
+          <ErrorListener />
+          <DeepLinkListener />
+          <UpdateBanner />
+          <ErrorBoundary>{children}</ErrorBoundary>
+        </SWRConfig>
+      </QueryClientProvider>
+    </UiProviders>
   );
 }
