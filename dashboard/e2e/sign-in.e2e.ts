@@ -206,13 +206,18 @@ describe('/', () => {
     expect(await page.getByRole('link', { name: 'Start setup' }).getAttribute('href')).toBe('/onboarding/');
   });
 
-  it('in the shell sends a stored owner with finished set-up to /dashboard, and nobody to /login', async () => {
+  it('in the shell sends a stored owner with finished set-up and a staff member (unasked) to /dashboard, nobody to /login', async () => {
     const stored = JSON.stringify({ state: { token: 'tok-1', user, expiresAt: inDays(5), cookieSession: false }, version: 0 });
     harness.api.on('POST', `${D}/auth/refresh`, { json: { token: 'tok-2', expires_at: inDays(9) } });
     harness.api.on('GET', `${D}/settings`, { json: { settings: { onboarding_completed_at: '2026-12-01T10:00:00Z' } } });
     const owner = await openInShell(harness, '/', { load_dashboard_session: () => stored });
     await owner.page.waitForURL((url) => url.pathname.replace(/\/$/, '') === '/dashboard');
     expect(await owner.page.evaluate(() => localStorage.getItem('ruvo-onboarding-complete'))).toBe('1');
+
+    const staffDocument = stored.replace('"role":"owner"', '"role":"agent"');
+    const staff = await openInShell(harness, '/', { load_dashboard_session: () => staffDocument });
+    await staff.page.waitForURL((url) => url.pathname.replace(/\/$/, '') === '/dashboard');
+    expect(requestsTo(`${D}/settings`)).toHaveLength(1);
 
     const nobody = await openInShell(harness, '/');
     await nobody.page.waitForURL((url) => url.pathname.replace(/\/$/, '') === '/login');

@@ -138,7 +138,6 @@ function LoginScreen() {
       }
     });
     // Runs once per page load, for the ticket in its address.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [ssoTicket]);
 
   const discover = () =>
