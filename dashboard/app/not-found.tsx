@@ -1,11 +1,10 @@
 import './globals.css';
-import { PageContainer } from '@/components/ui/page-container';
-import { PageState } from '@/components/ui/page-state';
+import type { Metadata } from 'next';
+import { NotFoundPage } from '@/components/errors/not-found-page';
+import { DEFAULT_PAGE_META } from '@/lib/page-meta';
+
+export const metadata: Metadata = { title: DEFAULT_PAGE_META.title };
 
 export default function NotFound() {
-  return (
-    <PageContainer>
-      <PageState kind="loading" />
-    </PageContainer>
-  );
+  return <NotFoundPage exportedOn={new Date()} />;
 }

@@ -45,9 +45,21 @@ function readDocument() {
   };
 }
 
+// Routes whose screens replace the loading state once they run, with the heading each then shows (in a browser,
+// signed out; the invite page at its placeholder address has no token to check).
+const SCREEN_HEADINGS: Readonly<Record<string, string>> = {
+  '/': 'Your AI front desk.',
+  '/login': 'Welcome back.',
+  '/forgot': 'Forgot your password?',
+  '/reset/__placeholder': 'Choose a new password',
+  '/invite/__placeholder': "This invite isn't available",
+};
+
 describe('every exported route', () => {
   it.each(ROUTES.map((route) => [route.path, route]))('%s loads its document and loading state', async (path, route) => {
     const page = await harness.visit(path === '/' ? '/' : `${path}/`);
+    const screenHeading = SCREEN_HEADINGS[path];
+    if (screenHeading) await page.getByRole('heading', { name: screenHeading, exact: true }).waitFor();
     const doc = await page.evaluate(readDocument);
     const meta = pageMetaFor(path);
     expect({ title: doc.title, description: doc.description }).toEqual(meta);
@@ -67,11 +79,11 @@ describe('every exported route', () => {
       icon: { type: 'image/svg+xml', sizes: 'any' },
       noModule: 1,
       region: { position: 'fixed', empty: true },
-      heading: route.title,
+      heading: screenHeading ?? route.title,
       sheets: path.startsWith('/dashboard') ? ['fonts', 'main', 'tour'] : ['fonts', 'main'],
     });
     expect(doc.icon.href).toMatch(/^\/icon\.svg\?.+/);
-    expect(doc.skeletons).toBeGreaterThanOrEqual(3);
+    if (!screenHeading) expect(doc.skeletons).toBeGreaterThanOrEqual(3);
   });
 });
 

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { StartPage } from '@/components/auth/start-page';
 
 export default function Page() {
-  return <RouteLoading path="/" />;
+  return <StartPage />;
 }

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { ForgotPage } from '@/components/auth/forgot-page';
 
 export default function Page() {
-  return <RouteLoading path="/forgot" />;
+  return <ForgotPage />;
 }

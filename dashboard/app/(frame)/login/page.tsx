@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { LoginPage } from '@/components/auth/login-page';
 
 export default function Page() {
-  return <RouteLoading path="/login" />;
+  return <LoginPage />;
 }

@@ -1,0 +1,2 @@
+export { Providers, UiProviders } from './providers';
+export { ErrorBoundary, type ErrorBoundaryProps } from './error-boundary';
