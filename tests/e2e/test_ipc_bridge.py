@@ -13,6 +13,8 @@ import unittest
 
 from .harness import app
 
+app.use_fixture_export()
+
 IPC_LOG = {"RUVO_LOG": "ruvo_desktop::ipc=debug"}
 
 # Calls the bridge and reports ['ok', value] or ['err', error] (a rejection's reason as it arrived).

@@ -1,12 +1,17 @@
 """The main window as the user first sees it, and the page it shows."""
 
 import re
+import time
 import unittest
+from urllib.parse import urlparse
 
 from .harness import app
 
 
-def export_title(page="index.html"):
+def export_title(url):
+    """The title of the exported document behind an application address."""
+    path = urlparse(url).path.strip("/")
+    page = f"{path}/index.html" if path and not path.endswith(".html") else (path or "index.html")
     html = (app.export_dir() / page).read_text()
     match = re.search(r"<title>(.*?)</title>", html, re.S)
     return match.group(1) if match else ""
@@ -42,13 +47,18 @@ class ThePage(unittest.TestCase):
     def setUp(self):
         self.home = app.Home()
         self.addCleanup(self.home.remove)
-        self.driven = app.DrivenProgram(self.home)
+        self.driven = app.DrivenProgram(self.home, env={"RUVO_LOG": "ruvo_desktop=debug"})
         self.addCleanup(self.driven.stop)
-        self.driven.wait_loaded()
+        self.url = self.driven.wait_settled()
 
     def test_shows_the_start_page_from_the_application_origin(self):
-        self.assertEqual(self.driven.session.url(), "app://localhost/index.html")
-        self.assertEqual(self.driven.session.execute("return document.title"), export_title())
+        # The first document is the start page; the dashboard may route on from there by itself.
+        deadline = time.monotonic() + 10
+        while "page load finished: app://localhost/index.html" not in self.driven.stderr():
+            self.assertLess(time.monotonic(), deadline, self.driven.stderr()[-2000:])
+            time.sleep(0.1)
+        self.assertTrue(self.url.startswith("app://localhost/"), self.url)
+        self.assertEqual(self.driven.session.execute("return document.title"), export_title(self.url))
 
     def test_listed_inline_scripts_run_and_unlisted_ones_do_not(self):
         session = self.driven.session
@@ -72,7 +82,7 @@ class ThePage(unittest.TestCase):
         for route in ("dashboard/", "dashboard/settings/", "login/", "dashboard/conversations/_/?id=42", "404.html"):
             with self.subTest(route=route):
                 session.navigate(f"app://localhost/{route}")
-                self.driven.wait_loaded()
+                self.driven.wait_settled()
                 # Inline bootstrap scripts feed __next_f; the framework's bundles define `next` once they run.
                 self.assertTrue(session.wait_for("return typeof self.__next_f === 'object' && !!window.next"))
 

@@ -9,6 +9,8 @@ import unittest
 from .harness import app
 from .harness.webdriver import WebDriverError
 
+app.use_fixture_export()
+
 
 def window_pid(window_id):
     found = subprocess.run(["xdotool", "getwindowpid", window_id], capture_output=True, text=True)

@@ -4,6 +4,8 @@ import unittest
 
 from .harness import app
 
+app.use_fixture_export()
+
 PAYLOAD = '{"state":{"token":"t-1","user":{"email":"a@b.c"},"expiresAt":1,"cookieSession":false},"version":0}'
 
 

@@ -5,6 +5,8 @@ import unittest
 
 from .harness import app
 
+app.use_fixture_export()
+
 LINK = "ruvo://dashboard/settings/integrations?oauth=connected"
 
 LISTEN = """

@@ -14,9 +14,20 @@ from . import webdriver
 ROOT = Path(__file__).resolve().parents[3]
 
 
+def build_dir():
+    return Path(os.environ.get("RUVO_BUILD_DIR", str(ROOT / "build")))
+
+
 def program_path():
-    build = os.environ.get("RUVO_BUILD_DIR", str(ROOT / "build"))
-    return os.environ.get("RUVO_PROGRAM", str(Path(build) / "ruvo-desktop"))
+    return os.environ.get("RUVO_PROGRAM", str(build_dir() / "ruvo-desktop"))
+
+
+def use_fixture_export():
+    """Runs the calling module's programs on the small test export (tests/fixtures/export) instead of the
+    dashboard: for tests of the shell that need a page which stays where it is, whatever the dashboard's start
+    page does in the shell."""
+    os.environ["RUVO_PROGRAM"] = str(build_dir() / "tests" / "e2e" / "ruvo-desktop-fixture")
+    os.environ["RUVO_DASHBOARD_EXPORT"] = str(ROOT / "tests" / "fixtures" / "export")
 
 
 def export_dir():
@@ -110,6 +121,23 @@ class DrivenProgram:
 
     def wait_loaded(self, timeout=20):
         return self.session.wait_for("return document.readyState === 'complete'", timeout=timeout)
+
+    def wait_settled(self, quiet=1.0, timeout=20):
+        """Waits until the page has stopped moving on (the dashboard's start page routes on by itself): loaded, at
+        the same address for `quiet` seconds. Returns that address."""
+        deadline = time.monotonic() + timeout
+        last, since = None, time.monotonic()
+        while time.monotonic() < deadline:
+            try:
+                url = self.session.execute("return document.readyState === 'complete' ? location.href : null")
+            except webdriver.WebDriverError:
+                url = None
+            if url != last:
+                last, since = url, time.monotonic()
+            elif url and time.monotonic() - since >= quiet:
+                return url
+            time.sleep(0.1)
+        raise TimeoutError(f"the page kept moving (last address {last})")
 
     def stderr(self):
         self._log.flush()
