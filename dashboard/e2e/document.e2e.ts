@@ -1,10 +1,17 @@
-import { describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
 import { DEFAULT_PAGE_META, pageMetaFor } from '@/lib/page-meta';
 import { conversationHref } from '@/lib/placeholder';
 import { ROUTES } from '@/lib/routes';
 import { useHarness } from './harness/harness';
+import { openDashboard, signInVisitor, waitForScreen } from './signed-in';
 
 const harness = useHarness();
+
+// Dashboard documents show their screen only inside the shell, for a signed-in user.
+beforeAll(() => signInVisitor(harness));
+
+/** Routes whose screen is built: their header is the screen's own (its tests read it), not the loading one. */
+const BUILT_SCREENS = new Set(['/dashboard/settings']);
 
 // What every document's head and body carry, read in the page.
 function readDocument() {
@@ -42,6 +49,7 @@ function readDocument() {
 describe('every exported route', () => {
   it.each(ROUTES.map((route) => [route.path, route]))('%s loads its document and loading state', async (path, route) => {
     const page = await harness.visit(path === '/' ? '/' : `${path}/`);
+    if (path.startsWith('/dashboard')) await waitForScreen(page);
     const doc = await page.evaluate(readDocument);
     const meta = pageMetaFor(path);
     expect({ title: doc.title, description: doc.description }).toEqual(meta);
@@ -61,10 +69,11 @@ describe('every exported route', () => {
       icon: { type: 'image/svg+xml', sizes: 'any' },
       noModule: 1,
       region: { position: 'fixed', empty: true },
-      heading: route.title,
       tourSheet: path.startsWith('/dashboard'),
     });
     expect(doc.icon.href).toMatch(/^\/icon\.svg\?.+/);
+    if (BUILT_SCREENS.has(path)) return;
+    expect(doc.heading).toBe(route.title);
     expect(doc.skeletons).toBeGreaterThanOrEqual(3);
   });
 });
@@ -105,7 +114,8 @@ describe('placeholder segments', () => {
 
 describe('web-app manifest and service worker', () => {
   it('carries the manifest exactly, and its start URL opens the dashboard home', async () => {
-    const { page } = await harness.open('/login/');
+    harness.api.on('GET', '/v1/dashboard/settings', { json: { client: { name: 'Acme' }, settings: {} } });
+    const { page } = await openDashboard(harness, '/login/');
     const manifest = await page.evaluate(() => fetch('/manifest.json').then((reply) => reply.json()));
     expect(manifest).toEqual({
       name: 'Ruvo — Your AI Front Desk',
@@ -135,7 +145,9 @@ describe('web-app manifest and service worker', () => {
   });
 
   it('ships the worker files but registers no service worker', async () => {
-    const { page } = await harness.open('/dashboard/');
+    harness.api.on('GET', '/v1/dashboard/settings', { json: { client: { name: 'Acme' }, settings: {} } });
+    const { page } = await openDashboard(harness, '/dashboard/');
+    await waitForScreen(page);
     await page.waitForLoadState('networkidle');
     const state = await page.evaluate(async () => ({
       registrations: (await navigator.serviceWorker.getRegistrations()).length,

@@ -76,3 +76,18 @@ export async function openDashboard(harness: Harness, route: string, options: Si
 export function serveSettings(harness: Harness, record: unknown = { client: { id: 'c1', name: 'Acme' }, settings: {} }) {
   harness.api.on('GET', '/v1/dashboard/settings', { json: record });
 }
+
+/**
+ * Signs in the harness's shared visitor page (a browser session held as cookies), so that documents visited
+ * afterwards under /dashboard are framed by the shell instead of sent to sign-in. Their reads of the record
+ * reach no API service there and are answered by the offline back end.
+ */
+export async function signInVisitor(harness: Harness, user: TestUser = owner) {
+  const page = await harness.visit('/404.html');
+  await page.evaluate(([key, text]) => localStorage.setItem(key, text), ['ruvo-auth', sessionDocument(user, inDays(30), false)] as const);
+}
+
+/** Waits until the shell shows the screen of a dashboard document. */
+export async function waitForScreen(page: import('playwright-core').Page) {
+  await page.locator('[data-page-frame]').waitFor();
+}
