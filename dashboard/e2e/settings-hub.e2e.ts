@@ -70,4 +70,23 @@ describe('the settings hub', () => {
     expect(await hub.innerText()).toContain('This part of Ruvo is only available to the workspace owner. Ask them if you need access.');
     expect(await hub.getByText('More settings').count()).toBe(0);
   });
+
+  it('offers to try again when the record cannot be read, and signs out from the hub', async () => {
+    harness.api.on('GET', '/v1/dashboard/settings', { status: 503, json: { detail: 'down' } });
+    harness.api.on('GET', '/v1/dashboard/snapshot', { json: { mode: 'test', generated_at: new Date().toISOString() } });
+    const { page } = await openDashboard(harness, '/dashboard/settings/', { shell: true });
+    const hub = page.locator('[data-screen="settings-hub"]');
+    await hub.getByText("Couldn't load your settings").waitFor();
+    expect(await hub.innerText()).toContain('Check your internet and try again.');
+
+    serveSettings(harness, record);
+    await hub.getByRole('button', { name: 'Try again' }).click();
+    await hub.getByText('STARTER plan').waitFor();
+
+    harness.api.on('POST', '/v1/dashboard/auth/logout', { status: 204 });
+    await hub.getByRole('button', { name: 'Sign out' }).click();
+    await page.waitForURL((url) => url.pathname.startsWith('/login'));
+    expect(new URL(page.url()).search).toBe('');
+    expect(harness.api.requests.some((request) => request.path === '/v1/dashboard/auth/logout')).toBe(true);
+  });
 });

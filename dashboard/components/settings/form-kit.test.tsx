@@ -3,6 +3,7 @@ import { describe, expect, it } from 'vitest';
 import { SettingsAdvanced } from './settings-advanced';
 import { SettingsField, SettingsInput, SettingsSecretInput } from './settings-field';
 import { AddonSettingsPageShell, SettingsPageShell } from './settings-page-shell';
+import { SettingsSaveButton } from './settings-save-button';
 import { SettingsToggleRow, ToggleSwitch } from './toggle-switch';
 
 const links = (html: string) => [...html.matchAll(/<a [^>]*href="([^"]+)"[^>]*>(?:<svg.*?<\/svg>)?([^<]*)/g)].map((m) => [m[1], m[2]]);
@@ -61,5 +62,12 @@ describe('settings form kit', () => {
     const html = renderToStaticMarkup(<SettingsAdvanced>Webhooks</SettingsAdvanced>);
     expect(html).toMatch(/^<details[^>]*><summary[^>]*>Advanced<\/summary><p[^>]*>For your IT or web person<\/p>/);
     expect(html).not.toContain('open=');
+  });
+
+  it('reads "Saving…" and is disabled while a save runs', () => {
+    expect(renderToStaticMarkup(<SettingsSaveButton saving={false}>Save texting</SettingsSaveButton>)).toMatch(/<button type="submit"[^>]*>Save texting<\/button>/);
+    const busy = renderToStaticMarkup(<SettingsSaveButton saving>Save texting</SettingsSaveButton>);
+    expect(busy).toContain('disabled=""');
+    expect(busy).toContain('>Saving…</button>');
   });
 });
