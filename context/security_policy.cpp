@@ -79,6 +79,7 @@ std::string content_security_policy(const DeploymentSettings& d) {
         https_subdomains(d.cloud_platform_domain), https(d.payment_api_host), https(d.geocoder_host),
         https_subdomains(d.tile_domain)}},
       {"frame-src", {"'self'", https(d.web_domain), https_subdomains(d.web_domain)}},
+      {"media-src", {"'self'", "blob:", "data:", https(d.api_host)}},
   };
   return write_policy(directives);
 }

@@ -2,8 +2,8 @@ import type { Metadata, Viewport } from 'next';
 import type { ReactNode } from 'react';
 import { Providers } from '@/components/providers';
 import { DEFAULT_PAGE_META } from '@/lib/page-meta';
+// The font faces are the root's own style sheet; the theme and utilities come with the frame layout (main sheet).
 import './fonts.css';
-import './globals.css';
 
 export const metadata: Metadata = {
   title: DEFAULT_PAGE_META.title,

@@ -1,3 +1,4 @@
+import './globals.css';
 import { PageContainer } from '@/components/ui/page-container';
 import { PageState } from '@/components/ui/page-state';
 

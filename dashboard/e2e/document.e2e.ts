@@ -1,8 +1,10 @@
+import fs from 'node:fs';
+import path from 'node:path';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { DEFAULT_PAGE_META, pageMetaFor } from '@/lib/page-meta';
 import { conversationHref } from '@/lib/placeholder';
 import { ROUTES } from '@/lib/routes';
-import { useHarness } from './harness/harness';
+import { EXPORT_DIR, useHarness } from './harness/harness';
 import { openDashboard, signInVisitor, waitForScreen } from './signed-in';
 
 const harness = useHarness();
@@ -40,9 +42,13 @@ function readDocument() {
     })(),
     heading: document.querySelector('h1')?.textContent ?? null,
     skeletons: document.querySelectorAll('.ruvo-skeleton').length,
-    tourSheet: [...document.styleSheets].some((sheet) =>
-      [...sheet.cssRules].some((rule) => rule.cssText.includes('.driver-popover')),
-    ),
+    // The linked style sheets in order: the font faces, the main sheet, and on dashboard pages the tour's.
+    sheets: [...document.styleSheets].map((sheet) => {
+      const rules = [...sheet.cssRules];
+      if (rules.some((rule) => rule.cssText.includes('.driver-popover'))) return 'tour';
+      if (rules.some((rule) => rule instanceof CSSFontFaceRule)) return 'fonts';
+      return rules.some((rule) => rule.cssText.includes('--color-ruvo-bg')) ? 'main' : 'other';
+    }),
   };
 }
 
@@ -69,12 +75,24 @@ describe('every exported route', () => {
       icon: { type: 'image/svg+xml', sizes: 'any' },
       noModule: 1,
       region: { position: 'fixed', empty: true },
-      tourSheet: path.startsWith('/dashboard'),
+      sheets: path.startsWith('/dashboard') ? ['fonts', 'main', 'tour'] : ['fonts', 'main'],
     });
     expect(doc.icon.href).toMatch(/^\/icon\.svg\?.+/);
     if (BUILT_SCREENS.has(path)) return;
     expect(doc.heading).toBe(route.title);
     expect(doc.skeletons).toBeGreaterThanOrEqual(3);
+  });
+});
+
+describe('the export folder', () => {
+  it('holds a document and a payload for every route, and the not-found page twice without a payload', () => {
+    const file = (...parts: string[]) => path.join(EXPORT_DIR, ...parts);
+    const missing = ROUTES.flatMap((route) =>
+      ['index.html', 'index.txt'].map((name) => path.posix.join(route.path, name)).filter((key) => !fs.existsSync(file(key))),
+    );
+    expect(missing).toEqual([]);
+    expect(fs.readFileSync(file('404.html'))).toEqual(fs.readFileSync(file('404', 'index.html')));
+    expect(fs.existsSync(file('404', 'index.txt'))).toBe(false);
   });
 });
 

@@ -4,14 +4,14 @@ import { KIT_PREFIX, useHarness } from './harness/harness';
 
 const harness = useHarness();
 
-/** Clicks the switch and records the knob's transform on every frame for 400 ms. */
+/** Clicks the switch and records the knob's transform on every frame for 1.2 s. */
 const knobPath = (page: Page, name: string) =>
   page.evaluate(async (label) => {
     const button = document.querySelector<HTMLButtonElement>(`[role="switch"][aria-label="${label}"]`)!;
     const knob = button.querySelector<HTMLElement>('[data-knob]')!;
     const seen: string[] = [];
     button.click();
-    const until = performance.now() + 400;
+    const until = performance.now() + 1200;
     while (performance.now() < until) {
       await new Promise(requestAnimationFrame);
       seen.push(getComputedStyle(knob).transform);
@@ -45,6 +45,8 @@ describe('the settings form kit', () => {
     [true, false],
   ])('with reduced motion %s the knob passes through intermediate places: %s', async (reducedMotion, moves) => {
     const { page } = await harness.open(KIT_PREFIX, { reducedMotion });
+    // The animation features arrive after the first paint.
+    await page.waitForLoadState('networkidle');
     const path = await knobPath(page, 'Texting');
     expect(path.at(-1)).toBe('matrix(1, 0, 0, 1, 20, 0)');
     const between = path.filter((value) => value !== 'none' && value !== 'matrix(1, 0, 0, 1, 0, 0)' && value !== path.at(-1));

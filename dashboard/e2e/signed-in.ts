@@ -47,7 +47,7 @@ async function forwardApi(context: BrowserContext, base: string) {
   );
 }
 
-export interface SignedInOptions extends Omit<OpenOptions, 'prepare'> {
+export interface SignedInOptions extends OpenOptions {
   user?: TestUser;
   /** Days until the session expires (default 30). */
   expiresInDays?: number;
@@ -58,7 +58,7 @@ export interface SignedInOptions extends Omit<OpenOptions, 'prepare'> {
 }
 
 export async function openDashboard(harness: Harness, route: string, options: SignedInOptions = {}) {
-  const { user = owner, expiresInDays = 30, storage = {}, signedOut = false, ...open } = options;
+  const { user = owner, expiresInDays = 30, storage = {}, signedOut = false, prepare, ...open } = options;
   const shell = Boolean(open.shell);
   if (shell) harness.api.on('POST', '/v1/dashboard/auth/refresh', { json: { token: 'tok-2', expires_at: inDays(30) } });
   return harness.open(route, {
@@ -68,6 +68,7 @@ export async function openDashboard(harness: Harness, route: string, options: Si
       const entries = { ...storage };
       if (!signedOut) entries['ruvo-auth'] = sessionDocument(user, inDays(expiresInDays), shell);
       await seedStorage(context, entries);
+      await prepare?.(context);
     },
   });
 }

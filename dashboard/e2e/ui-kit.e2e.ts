@@ -172,12 +172,20 @@ describe('reduced motion', () => {
     expect(await look(page)).toEqual({ card: ['1', 'none'], header: ['1', 'none'], shine: false });
   });
 
-  it('animates them in otherwise', async () => {
-    const { page } = await harness.open(KIT_PREFIX, { clock: START });
-    const first = await look(page);
-    expect(first.shine).toBe(true);
-    expect(Number(first.header[0])).toBeLessThan(1);
-    await page.clock.runFor(1_000);
-    await expect.poll(async () => (await look(page)).header[0]).toBe('1');
+  it('brings a pre-rendered page header to rest when the page hydrates', async () => {
+    // A public page: the dashboard's documents pre-render only the shell's wait for the session.
+    const { page } = await harness.open('/operator/', { reducedMotion: true });
+    const header = () => page.$eval('header', (node) => [getComputedStyle(node).opacity, getComputedStyle(node).transform]);
+    await expect.poll(header, { timeout: 10_000 }).toEqual(['1', 'none']);
+  });
+
+  it('animates them in otherwise: the header starts lowered and transparent and comes to rest', async () => {
+    const { page } = await harness.open('/operator/');
+    const served = await page.evaluate(() => fetch('/operator/').then((reply) => reply.text()));
+    expect(served).toMatch(/<header [^>]*style="opacity:0(\.\d+)?;transform:translateY\(10px\)"/);
+    const header = () => page.$eval('header', (node) => [getComputedStyle(node).opacity, getComputedStyle(node).transform]);
+    await expect.poll(header, { timeout: 10_000 }).toEqual(['1', 'none']);
+    await page.goto(new URL(KIT_PREFIX, harness.origin).href);
+    expect((await look(page)).shine).toBe(true);
   });
 });

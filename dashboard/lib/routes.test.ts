@@ -3,9 +3,9 @@ import path from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { ROUTES, routeEntry } from './routes';
 
-const app = path.resolve(__dirname, '..', 'app');
+const app = path.resolve(__dirname, '..', 'app', '(frame)');
 
-// The folder under app/ that exports a route: placeholder segments come from a dynamic folder.
+// The folder under app/(frame)/ that exports a route: placeholder segments come from a dynamic folder.
 function routeFolder(route: string): string {
   const dynamic = /\/(_|__placeholder)$/;
   if (!dynamic.test(route)) return path.join(app, route);
@@ -15,7 +15,7 @@ function routeFolder(route: string): string {
 }
 
 describe('route table', () => {
-  it('lists each route once, and every one has a page under app/', () => {
+  it('lists each route once, and every one has a page under app/(frame)/', () => {
     const paths = ROUTES.map((route) => route.path);
     expect(new Set(paths).size).toBe(paths.length);
     expect(paths).toHaveLength(68);

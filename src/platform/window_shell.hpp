@@ -175,6 +175,12 @@ class Facility {
   virtual ~Facility() = default;
   virtual std::string_view name() const = 0;
   virtual Result<> setup(AppHandle& app, const Json& settings) = 0;
+  // Runs the facility's `command` for a page's `plugin:<name>|<command>` call, which the IPC bridge has
+  // already checked against the capabilities. Returns false when the facility has no such command.
+  virtual bool invoke(AppHandle&, std::string_view /*command*/, InvokeRequest& /*request*/,
+                      std::shared_ptr<Resolver>& /*resolver*/) {
+    return false;
+  }
 };
 
 // A built application, ready to run its message loop on the calling (main) thread.

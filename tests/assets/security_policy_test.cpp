@@ -27,7 +27,7 @@ TEST(ContentSecurityPolicy, HasTheEightDirectivesInOrderWithTheDeploymentsHosts)
             "connect-src 'self' ipc: https://ipc.localhost https://ruvo.ai https://*.ruvo.ai https://api.ruvo.ai "
             "https://*.onrender.com https://api.stripe.com https://nominatim.openstreetmap.org "
             "https://*.tile.openstreetmap.org; "
-            "frame-src 'self' https://ruvo.ai https://*.ruvo.ai");
+            "frame-src 'self' https://ruvo.ai https://*.ruvo.ai; media-src 'self' blob: data: https://api.ruvo.ai");
 }
 
 TEST(PolicyWithScriptHashes, AppendsToScriptSrcAndKeepsEveryOtherDirective) {

@@ -67,6 +67,15 @@ class ThePage(unittest.TestCase):
         self.assertEqual(session.execute("return window.__injected"), "no")
         self.assertIsNone(session.execute("return window.__clicked ?? null"))
 
+    def test_every_kind_of_page_runs_its_scripts_under_the_policy(self):
+        session = self.driven.session
+        for route in ("dashboard/", "dashboard/settings/", "login/", "dashboard/conversations/_/?id=42", "404.html"):
+            with self.subTest(route=route):
+                session.navigate(f"app://localhost/{route}")
+                self.driven.wait_loaded()
+                # Inline bootstrap scripts feed __next_f; the framework's bundles define `next` once they run.
+                self.assertTrue(session.wait_for("return typeof self.__next_f === 'object' && !!window.next"))
+
 
 if __name__ == "__main__":
     unittest.main()

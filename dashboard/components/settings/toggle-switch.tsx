@@ -5,6 +5,9 @@ import type { ReactNode } from 'react';
 import { useReducedMotion } from '@/components/ui/use-reduced-motion';
 import { cn } from '@/lib/cn';
 
+/** How far the knob moves between off and on, in pixels. */
+const KNOB_TRAVEL = 20;
+
 export interface ToggleSwitchProps {
   checked: boolean;
   onChange: (checked: boolean) => void;
@@ -17,6 +20,7 @@ export interface ToggleSwitchProps {
 /** An on/off switch: role "switch", its state in aria-checked; the knob springs across unless motion is reduced. */
 export function ToggleSwitch({ checked, onChange, label, showCaption = true, disabled = false }: ToggleSwitchProps) {
   const reduced = useReducedMotion();
+  const knob = cn('block size-5 rounded-full', checked ? 'bg-ruvo-brass' : 'bg-ruvo-text-secondary');
   return (
     <button
       type="button"
@@ -36,13 +40,18 @@ export function ToggleSwitch({ checked, onChange, label, showCaption = true, dis
           checked ? 'border-ruvo-brass bg-ruvo-brass-soft' : 'border-ruvo-border-bright bg-ruvo-surface',
         )}
       >
-        <m.span
-          initial={false}
-          animate={{ x: checked ? 20 : 0 }}
-          transition={reduced ? { duration: 0 } : { type: 'spring', stiffness: 500, damping: 32 }}
-          data-knob=""
-          className={cn('block size-5 rounded-full', checked ? 'bg-ruvo-brass' : 'bg-ruvo-text-secondary')}
-        />
+        {reduced ? (
+          // Reduced motion: the knob jumps, with no animation machinery involved.
+          <span data-knob="" className={knob} style={{ transform: `translateX(${checked ? KNOB_TRAVEL : 0}px)` }} />
+        ) : (
+          <m.span
+            data-knob=""
+            className={knob}
+            initial={false}
+            animate={{ x: checked ? KNOB_TRAVEL : 0 }}
+            transition={{ type: 'spring', stiffness: 500, damping: 32 }}
+          />
+        )}
       </span>
       {showCaption ? <span className="text-body text-ruvo-text">{label}</span> : null}
     </button>

@@ -85,7 +85,12 @@ export interface Harness {
   takeBlocked(): string[];
 }
 
-export function useHarness(): Harness {
+export interface HarnessOptions {
+  /** Response headers added to the export's files, by key (e.g. a Content-Security-Policy for pages). */
+  headersFor?: (key: string) => Record<string, string>;
+}
+
+export function useHarness(options: HarnessOptions = {}): Harness {
   let browser: Browser;
   let site: StaticServer;
   let api: FakeApi;
@@ -117,7 +122,7 @@ export function useHarness(): Harness {
 
   beforeAll(async () => {
     if (!fs.existsSync(CHROMIUM)) throw new Error(`${CHROMIUM} is missing: apt-get install chromium`);
-    site = await startStaticServer(EXPORT_DIR, { [KIT_PREFIX]: inject('kitDir') });
+    site = await startStaticServer(EXPORT_DIR, { [KIT_PREFIX]: inject('kitDir') }, options.headersFor);
     const port = apiPort();
     api = await startFakeApi(port).catch((error: Error) => {
       throw new Error(`the fake API cannot listen on 127.0.0.1:${port}, the export's API address: ${error.message}`);

@@ -3,6 +3,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import type { AddressInfo } from 'node:net';
 import path from 'node:path';
+import { exportFiles } from '../../scripts/export-files.mjs';
 import { contentType, resolveAsset } from './resolve';
 
 export interface ServedRequest {
@@ -20,23 +21,18 @@ export interface StaticServer {
 }
 
 function filesOf(root: string): Set<string> {
-  const keys = new Set<string>();
-  const walk = (folder: string) => {
-    for (const entry of fs.readdirSync(folder, { withFileTypes: true })) {
-      const full = path.join(folder, entry.name);
-      if (entry.isDirectory()) walk(full);
-      else if (entry.isFile()) keys.add('/' + path.relative(root, full).split(path.sep).join('/'));
-    }
-  };
-  walk(root);
-  return keys;
+  return new Set(exportFiles(root));
 }
 
 /**
  * Serves `root` with the shell's rules. `extra` maps a path prefix (e.g. "/__kit/") to a folder of test pages
- * served by exact path, outside the export.
+ * served by exact path, outside the export; `headersFor` adds response headers to the export's files by key.
  */
-export async function startStaticServer(root: string, extra: Record<string, string> = {}): Promise<StaticServer> {
+export async function startStaticServer(
+  root: string,
+  extra: Record<string, string> = {},
+  headersFor: (key: string) => Record<string, string> = () => ({}),
+): Promise<StaticServer> {
   const keys = filesOf(root);
   if (!keys.has('/index.html')) throw new Error(`${root} holds no index.html: build the dashboard first`);
   const mounts = Object.entries(extra).map(([prefix, folder]) => ({ prefix, folder, keys: filesOf(folder) }));
@@ -58,6 +54,7 @@ export async function startStaticServer(root: string, extra: Record<string, stri
     // Keys come only from the walked sets, so nothing outside the folders can be named.
     const bytes = fs.readFileSync(path.join(folder, ...key.split('/').filter(Boolean)));
     response.writeHead(200, {
+      ...(mount ? {} : headersFor(key)),
       'Content-Type': contentType(key),
       'Content-Length': bytes.length,
       'Cache-Control': 'no-store',

@@ -49,6 +49,8 @@ Result<> GtkShellApp::init_web_context() {
 
   register_app_scheme(web_context_, context_);
   content_manager_ = webkit_user_content_manager_new();
+  ipc_ = std::make_unique<GtkIpcBridge>(*this, handlers_.invoke_key, handlers_.command);
+  ipc_->install(web_context_, content_manager_);
   return {};
 }
 
@@ -73,6 +75,7 @@ void GtkShellApp::create_window(const context::WindowConfig& config) {
                    }),
                    nullptr);
   auto* raw = window.get();
+  if (ipc_) ipc_->attach_view(view, config.label);
   windows_.emplace(config.label, std::move(window));
   raw->load(app_url(config.url));
   raw->present_initially(config.visible);
@@ -123,8 +126,8 @@ Result<AppPaths> GtkShellApp::paths() const {
   return paths;
 }
 
-void GtkShellApp::emit(std::string_view, const Json&) {
-  // Page events travel through the IPC bridge, which the bridge's own layer installs.
+void GtkShellApp::emit(std::string_view event, const Json& payload) {
+  if (ipc_) ipc_->emit(event, payload);
 }
 
 void GtkShellApp::exit(int code) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "src/platform/gtk/gtk_window.hpp"
+#include "src/platform/gtk/ipc_bridge.hpp"
 #include "src/platform/window_shell.hpp"
 
 namespace ruvo::platform::gtk {
@@ -31,7 +32,10 @@ class GtkShellApp final : public App, public AppHandle {
   WebKitWebContext* web_context() const { return web_context_; }
   const Handlers& handlers() const { return handlers_; }
   // The registered facilities live as long as the application.
-  void adopt_facilities(std::vector<std::unique_ptr<Facility>> facilities) { facilities_ = std::move(facilities); }
+  void adopt_facilities(std::vector<std::unique_ptr<Facility>> facilities) {
+    facilities_ = std::move(facilities);
+    if (ipc_) ipc_->add_facilities(facilities_);
+  }
 
   int run() override;
 
@@ -58,6 +62,8 @@ class GtkShellApp final : public App, public AppHandle {
   WebKitWebContext* web_context_ = nullptr;
   WebKitUserContentManager* content_manager_ = nullptr;
   bool automation_ = false;
+  // The IPC bridge; the destructor releases the web context and the views before it goes.
+  std::unique_ptr<GtkIpcBridge> ipc_;
   std::map<std::string, std::unique_ptr<GtkAppWindow>, std::less<>> windows_;
   std::vector<std::unique_ptr<GtkAppWindow>> closed_windows_;
   int exit_code_ = 0;

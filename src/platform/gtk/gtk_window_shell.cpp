@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 
+#include "src/platform/gtk/facilities.hpp"
 #include "src/platform/gtk/gtk_app.hpp"
 
 namespace ruvo::platform::gtk {
@@ -70,10 +71,10 @@ class GtkWindowShell final : public WindowShell {
   std::unique_ptr<Facility> single_instance(SecondInstanceHandler) override {
     return std::make_unique<InertFacility>("single-instance");
   }
-  std::unique_ptr<Facility> opening_links() override { return std::make_unique<InertFacility>("shell"); }
+  std::unique_ptr<Facility> opening_links() override { return make_shell_open_facility(); }
   std::unique_ptr<Facility> self_update() override { return std::make_unique<InertFacility>("updater"); }
-  std::unique_ptr<Facility> notifications() override { return std::make_unique<InertFacility>("notification"); }
-  std::unique_ptr<Facility> deep_links() override { return std::make_unique<InertFacility>("deep-link"); }
+  std::unique_ptr<Facility> notifications() override { return make_notification_facility(); }
+  std::unique_ptr<Facility> deep_links() override { return make_deep_link_facility(); }
   std::shared_ptr<CredentialStore> credential_store() override { return make_system_credential_store(); }
 
  private:

@@ -126,6 +126,37 @@ class DrivenProgram:
         self._log.close()
 
 
+INVOKE = """
+const [cmd, args, done] = arguments;
+window.__RUVO__.core.invoke(cmd, args).then(v => done(['ok', v]), e => done(['err', e]));
+"""
+
+
+def invoke(session, cmd, args=None):
+    """Calls a shell command from the page through its public scripting object: ['ok', value] or ['err', text]."""
+    return session.execute_async(INVOKE, cmd, {} if args is None else args)
+
+
+def start_keyring(home):
+    """An unlocked Secret Service on the session bus the test module runs on (run.sh gives each module a private
+    one), keeping its files in `home`. Start it once per module: the daemon stays on the bus until the bus ends."""
+    subprocess.run(["gnome-keyring-daemon", "--unlock", "--components=secrets"], input="ruvo-test", text=True,
+                   env=home.env(), check=True, capture_output=True, timeout=30)
+
+
+SESSION_CREDENTIAL = ("service", "ai.ruvo.desktop", "user", "dashboard_session")
+
+
+def secret_tool_lookup(home):
+    found = subprocess.run(["secret-tool", "lookup", *SESSION_CREDENTIAL], env=home.env(),
+                           capture_output=True, text=True, timeout=30)
+    return found.stdout if found.returncode == 0 else None
+
+
+def secret_tool_clear(home):
+    subprocess.run(["secret-tool", "clear", *SESSION_CREDENTIAL], env=home.env(), capture_output=True, timeout=30)
+
+
 def x11(*command, timeout=20):
     return subprocess.run(list(command), check=True, capture_output=True, text=True, timeout=timeout).stdout
 

@@ -1,0 +1,45 @@
+// `plugin:shell|open`: an e-mail link, telephone link or http(s) address, handed to the system.
+#include "src/platform/gtk/facilities.hpp"
+#include "src/platform/gtk/system_open.hpp"
+#include "src/platform/ipc_open_rule.hpp"
+
+namespace ruvo::platform::gtk {
+namespace {
+
+class ShellOpenFacility final : public Facility {
+ public:
+  std::string_view name() const override { return "shell"; }
+  Result<> setup(AppHandle&, const Json&) override { return {}; }
+
+  bool invoke(AppHandle&, std::string_view command, InvokeRequest& request,
+              std::shared_ptr<Resolver>& resolver) override {
+    if (command != "open") return false;
+    if (auto opened = open(request.args); opened) {
+      resolver->resolve(nullptr);
+    } else {
+      resolver->reject(opened.error());
+    }
+    return true;
+  }
+
+ private:
+  static Result<> open(const Json& args) {
+    auto path = args.is_object() ? args.find("path") : args.end();
+    if (!args.is_object() || path == args.end() || !path->is_string()) {
+      return std::unexpected("invalid args `path` for command `open`: command open missing required key path");
+    }
+    // The target goes to the desktop's default handler only; a page never names the program.
+    if (auto with = args.find("with"); with != args.end() && !with->is_null()) {
+      return std::unexpected("opening with a named program is not supported");
+    }
+    std::string target = path->get<std::string>();
+    if (!open_rule_accepts(target)) return std::unexpected(std::string(kOpenRefused));
+    return open_with_system(target);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Facility> make_shell_open_facility() { return std::make_unique<ShellOpenFacility>(); }
+
+}  // namespace ruvo::platform::gtk

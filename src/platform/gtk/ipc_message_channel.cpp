@@ -1,0 +1,75 @@
+// The message channel: window.webkit.messageHandlers.ruvoIpc.postMessage({cmd, callback, error,
+// invokeKey, contentType, payload}), answered by running the callback in the page. The content
+// manager is shared by the views and a message does not say which view sent it, so messages are taken
+// as the main window's and checked against the main window's view.
+#include "src/platform/gtk/ipc_bridge.hpp"
+
+#include <jsc/jsc.h>
+
+namespace ruvo::platform::gtk {
+namespace {
+
+std::string text_field(const Json& message, const char* name) {
+  auto it = message.find(name);
+  return it != message.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The payload: JSON text, or for raw bytes a list of byte values.
+std::string payload_of(const Json& message, bool binary) {
+  auto it = message.find("payload");
+  if (it == message.end()) return {};
+  if (!binary) return it->is_string() ? it->get<std::string>() : std::string();
+  std::string bytes;
+  if (!it->is_array()) return bytes;
+  bytes.reserve(it->size());
+  for (const auto& b : *it) {
+    if (b.is_number_integer()) bytes.push_back(static_cast<char>(b.get<int>() & 0xff));
+  }
+  return bytes;
+}
+
+void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
+  auto& bridge = *static_cast<GtkIpcBridge*>(data);
+  JSCValue* value = webkit_javascript_result_get_js_value(result);
+  char* text = value ? jsc_value_to_json(value, 0) : nullptr;
+  Json message = text ? Json::parse(text, nullptr, false) : Json();
+  g_free(text);
+  if (!message.is_object()) message = Json::object();
+
+  const std::string label(kMainWindow);
+  WebKitWebView* view = bridge.view_of(label);
+  const char* view_uri = view ? webkit_web_view_get_uri(view) : nullptr;
+  std::string content_type = text_field(message, "contentType");
+  bool binary = content_type.starts_with("application/octet-stream");
+  IpcRequest ipc{
+      .channel = IpcChannel::Message,
+      .command = text_field(message, "cmd"),
+      .content_type = content_type,
+      .body = payload_of(message, binary),
+      .invoke_key = text_field(message, "invokeKey"),
+      .callback = text_field(message, "callback"),
+      .error_callback = text_field(message, "error"),
+      .origin = {},
+      .view_url = view_uri ? view_uri : "",
+      .window_label = view ? label : std::string(),
+  };
+  std::string callback = ipc.callback;
+  std::string error_callback = ipc.error_callback;
+  AppHandle& app = bridge.app();
+  bridge.router().route(app, std::move(ipc), [&app, label, callback, error_callback](IpcReply reply) {
+    on_main_thread(app, [&app, label, script = callback_script(callback, error_callback, reply)] {
+      if (Window* window = app.get_window(label)) window->eval(script);
+    });
+  });
+}
+
+}  // namespace
+
+void register_message_channel(WebKitUserContentManager* manager, GtkIpcBridge& bridge) {
+  std::string name(kMessageHandlerName);
+  // Connect before registering, so that no early message is lost.
+  g_signal_connect(manager, ("script-message-received::" + name).c_str(), G_CALLBACK(on_message), &bridge);
+  webkit_user_content_manager_register_script_message_handler(manager, name.c_str());
+}
+
+}  // namespace ruvo::platform::gtk
