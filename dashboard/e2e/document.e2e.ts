@@ -1,12 +1,19 @@
 import fs from 'node:fs';
 import path from 'node:path';
-import { describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
 import { DEFAULT_PAGE_META, pageMetaFor } from '@/lib/page-meta';
 import { conversationHref } from '@/lib/placeholder';
 import { ROUTES } from '@/lib/routes';
 import { EXPORT_DIR, useHarness } from './harness/harness';
+import { openDashboard, signInVisitor, waitForScreen } from './signed-in';
 
 const harness = useHarness();
+
+// Dashboard documents show their screen only inside the shell, for a signed-in user.
+beforeAll(() => signInVisitor(harness));
+
+/** Routes whose screen is built: their header is the screen's own (its tests read it), not the loading one. */
+const BUILT_SCREENS = new Set(['/dashboard/settings']);
 
 // What every document's head and body carry, read in the page.
 function readDocument() {
@@ -60,6 +67,7 @@ describe('every exported route', () => {
     const page = await harness.visit(path === '/' ? '/' : `${path}/`);
     const screenHeading = SCREEN_HEADINGS[path];
     if (screenHeading) await page.getByRole('heading', { name: screenHeading, exact: true }).waitFor();
+    if (path.startsWith('/dashboard')) await waitForScreen(page);
     const doc = await page.evaluate(readDocument);
     const meta = pageMetaFor(path);
     expect({ title: doc.title, description: doc.description }).toEqual(meta);
@@ -79,11 +87,16 @@ describe('every exported route', () => {
       icon: { type: 'image/svg+xml', sizes: 'any' },
       noModule: 1,
       region: { position: 'fixed', empty: true },
-      heading: screenHeading ?? route.title,
       sheets: path.startsWith('/dashboard') ? ['fonts', 'main', 'tour'] : ['fonts', 'main'],
     });
     expect(doc.icon.href).toMatch(/^\/icon\.svg\?.+/);
-    if (!screenHeading) expect(doc.skeletons).toBeGreaterThanOrEqual(3);
+    if (screenHeading) {
+      expect(doc.heading).toBe(screenHeading);
+      return;
+    }
+    if (BUILT_SCREENS.has(path)) return;
+    expect(doc.heading).toBe(route.title);
+    expect(doc.skeletons).toBeGreaterThanOrEqual(3);
   });
 });
 
@@ -135,7 +148,8 @@ describe('placeholder segments', () => {
 
 describe('web-app manifest and service worker', () => {
   it('carries the manifest exactly, and its start URL opens the dashboard home', async () => {
-    const { page } = await harness.open('/login/');
+    harness.api.on('GET', '/v1/dashboard/settings', { json: { client: { name: 'Acme' }, settings: {} } });
+    const { page } = await openDashboard(harness, '/login/');
     const manifest = await page.evaluate(() => fetch('/manifest.json').then((reply) => reply.json()));
     expect(manifest).toEqual({
       name: 'Ruvo — Your AI Front Desk',
@@ -165,7 +179,9 @@ describe('web-app manifest and service worker', () => {
   });
 
   it('ships the worker files but registers no service worker', async () => {
-    const { page } = await harness.open('/dashboard/');
+    harness.api.on('GET', '/v1/dashboard/settings', { json: { client: { name: 'Acme' }, settings: {} } });
+    const { page } = await openDashboard(harness, '/dashboard/');
+    await waitForScreen(page);
     await page.waitForLoadState('networkidle');
     const state = await page.evaluate(async () => ({
       registrations: (await navigator.serviceWorker.getRegistrations()).length,

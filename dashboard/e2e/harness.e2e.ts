@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { SHELL_API_GLOBAL, SHELL_IPC_GLOBAL } from '@/lib/shell-bridge-names';
-import { useHarness } from './harness/harness';
+import { KIT_PREFIX, useHarness } from './harness/harness';
 
 const harness = useHarness();
 
@@ -61,7 +61,8 @@ describe('the browser harness', () => {
   });
 
   it('puts the fake shell in the page before its scripts, answering commands and delivering events', async () => {
-    const { page, shell } = await harness.open('/dashboard/', {
+    // A page that runs no session logic of its own, so the calls below are the only ones.
+    const { page, shell } = await harness.open(KIT_PREFIX, {
       shell: true,
       prepare: async (context) => {
         await context.addInitScript(

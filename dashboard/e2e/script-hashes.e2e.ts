@@ -6,6 +6,7 @@ import { ROUTES } from '@/lib/routes';
 // @ts-expect-error plain ES module without types
 import { pageHashes } from '../scripts/inline-script-hashes.mjs';
 import { EXPORT_DIR, useHarness } from './harness/harness';
+import { openDashboard, serveSettings } from './signed-in';
 
 const hashes: Record<string, string[]> = pageHashes(EXPORT_DIR);
 const spoiled = '/dashboard/conversations/_/index.html';
@@ -39,7 +40,9 @@ describe('inline scripts under a hash-only script policy', () => {
   });
 
   it('hydrates a placeholder page, which needs its scripts, and blocks one whose hash is missing', async () => {
-    const { page } = await harness.open('/dashboard/tickets/_/?id=9', {
+    // A dashboard screen shows only inside the shell, for a signed-in user.
+    serveSettings(harness);
+    const { page } = await openDashboard(harness, '/dashboard/tickets/_/?id=9', {
       prepare: async (context) => {
         await context.addInitScript(VIOLATIONS);
       },
@@ -48,6 +51,8 @@ describe('inline scripts under a hash-only script policy', () => {
     await page.goto(`${harness.origin}/dashboard/conversations/_/?id=42`);
     await page.waitForLoadState('networkidle');
     expect(await page.evaluate(() => (window as any).violations)).toContain('script-src-elem inline');
-    expect(await page.getAttribute('[data-route]', 'data-route-value')).toBeNull();
+    // Without its scripts the page never gets past the shell's pre-rendered wait, session or not.
+    expect(await page.evaluate(() => document.querySelector('[data-route]')?.getAttribute('data-route-value') ?? null)).toBeNull();
+    expect(await page.getByText('Loading your workspace…').count()).toBe(1);
   });
 });

@@ -1,7 +1,11 @@
-import { describe, expect, it } from 'vitest';
+import { beforeAll, describe, expect, it } from 'vitest';
 import { useHarness } from './harness/harness';
+import { signInVisitor } from './signed-in';
 
 const harness = useHarness();
+
+// The dashboard documents visited here are framed by the shell only for a signed-in user.
+beforeAll(() => signInVisitor(harness));
 
 const TOKENS: Record<string, string> = {
   '--color-ruvo-bg': '#0a0f1e',

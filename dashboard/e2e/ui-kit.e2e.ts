@@ -173,14 +173,15 @@ describe('reduced motion', () => {
   });
 
   it('brings a pre-rendered page header to rest when the page hydrates', async () => {
-    const { page } = await harness.open('/dashboard/', { reducedMotion: true });
+    // A public page: the dashboard's documents pre-render only the shell's wait for the session.
+    const { page } = await harness.open('/operator/', { reducedMotion: true });
     const header = () => page.$eval('header', (node) => [getComputedStyle(node).opacity, getComputedStyle(node).transform]);
     await expect.poll(header, { timeout: 10_000 }).toEqual(['1', 'none']);
   });
 
   it('animates them in otherwise: the header starts lowered and transparent and comes to rest', async () => {
-    const { page } = await harness.open('/dashboard/');
-    const served = await page.evaluate(() => fetch('/dashboard/').then((reply) => reply.text()));
+    const { page } = await harness.open('/operator/');
+    const served = await page.evaluate(() => fetch('/operator/').then((reply) => reply.text()));
     expect(served).toMatch(/<header [^>]*style="opacity:0(\.\d+)?;transform:translateY\(10px\)"/);
     const header = () => page.$eval('header', (node) => [getComputedStyle(node).opacity, getComputedStyle(node).transform]);
     await expect.poll(header, { timeout: 10_000 }).toEqual(['1', 'none']);

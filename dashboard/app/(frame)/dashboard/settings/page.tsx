@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { SettingsHub } from '@/components/settings/settings-hub';
 
 export default function Page() {
-  return <RouteLoading path="/dashboard/settings" />;
+  return <SettingsHub />;
 }

@@ -1,0 +1,94 @@
+// Opening dashboard pages as a signed-in user: the session document is put into local storage before the first
+// page script runs (once per tab, so the page's own later writes stand), and in a browser the page's same-origin
+// "/api" requests are handed to the fake API service.
+import type { BrowserContext } from 'playwright-core';
+import type { Harness, OpenOptions } from './harness/harness';
+
+export const DAY_MS = 86_400_000;
+
+export interface TestUser {
+  id: string;
+  email: string;
+  role?: string;
+  client_id: string;
+  business_name?: string;
+  display_name?: string;
+  created_at?: string;
+}
+
+export const owner: TestUser = { id: 'u1', email: 'bob@example.com', role: 'owner', client_id: 'c1', business_name: 'Acme' };
+
+export const inDays = (days: number) => new Date(Date.now() + days * DAY_MS).toISOString();
+
+export function sessionDocument(user: TestUser, expiresAt: string, shell: boolean): string {
+  const state = shell
+    ? { token: 'tok-1', user, expiresAt, cookieSession: false }
+    : { token: null, user, expiresAt, cookieSession: true };
+  return JSON.stringify({ state, version: 0 });
+}
+
+async function seedStorage(context: BrowserContext, entries: Record<string, string>) {
+  await context.addInitScript((values: Record<string, string>) => {
+    if (location.protocol !== 'http:' || sessionStorage.getItem('ruvo-test-seeded')) return;
+    for (const [key, value] of Object.entries(values)) localStorage.setItem(key, value);
+    sessionStorage.setItem('ruvo-test-seeded', '1');
+  }, entries);
+}
+
+/** In a browser the API lives under the page's own /api prefix; the test serves it from the fake API. */
+async function forwardApi(context: BrowserContext, base: string) {
+  await context.route(
+    (url) => url.pathname.startsWith('/api/'),
+    async (route) => {
+      const url = new URL(route.request().url());
+      const response = await route.fetch({ url: `${base}${url.pathname.slice(4)}${url.search}` });
+      await route.fulfill({ response });
+    },
+  );
+}
+
+export interface SignedInOptions extends OpenOptions {
+  user?: TestUser;
+  /** Days until the session expires (default 30). */
+  expiresInDays?: number;
+  /** More local storage entries. */
+  storage?: Record<string, string>;
+  /** No session at all. */
+  signedOut?: boolean;
+}
+
+export async function openDashboard(harness: Harness, route: string, options: SignedInOptions = {}) {
+  const { user = owner, expiresInDays = 30, storage = {}, signedOut = false, prepare, ...open } = options;
+  const shell = Boolean(open.shell);
+  if (shell) harness.api.on('POST', '/v1/dashboard/auth/refresh', { json: { token: 'tok-2', expires_at: inDays(30) } });
+  return harness.open(route, {
+    ...open,
+    prepare: async (context) => {
+      if (!shell) await forwardApi(context, harness.api.base);
+      const entries = { ...storage };
+      if (!signedOut) entries['ruvo-auth'] = sessionDocument(user, inDays(expiresInDays), shell);
+      await seedStorage(context, entries);
+      await prepare?.(context);
+    },
+  });
+}
+
+/** Declares the settings record the shell and the hub read. */
+export function serveSettings(harness: Harness, record: unknown = { client: { id: 'c1', name: 'Acme' }, settings: {} }) {
+  harness.api.on('GET', '/v1/dashboard/settings', { json: record });
+}
+
+/**
+ * Signs in the harness's shared visitor page (a browser session held as cookies), so that documents visited
+ * afterwards under /dashboard are framed by the shell instead of sent to sign-in. Their reads of the record
+ * reach no API service there and are answered by the offline back end.
+ */
+export async function signInVisitor(harness: Harness, user: TestUser = owner) {
+  const page = await harness.visit('/404.html');
+  await page.evaluate(([key, text]) => localStorage.setItem(key, text), ['ruvo-auth', sessionDocument(user, inDays(30), false)] as const);
+}
+
+/** Waits until the shell shows the screen of a dashboard document. */
+export async function waitForScreen(page: import('playwright-core').Page) {
+  await page.locator('[data-page-frame]').waitFor();
+}
