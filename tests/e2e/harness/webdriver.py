@@ -26,6 +26,24 @@ class Session:
         """Runs `script` with a callback as its last argument (arguments[arguments.length - 1])."""
         return self._call("POST", "/execute/async", {"script": script, "args": list(args)})
 
+    def find(self, css, timeout=20.0):
+        """The element id of the first element matching `css`, waiting for it to appear."""
+        deadline = time.monotonic() + timeout
+        while True:
+            try:
+                found = self._call("POST", "/element", {"using": "css selector", "value": css})
+                return next(iter(found.values()))
+            except WebDriverError:
+                if time.monotonic() > deadline:
+                    raise
+                time.sleep(0.1)
+
+    def type_into(self, css, text):
+        self._call("POST", f"/element/{self.find(css)}/value", {"text": text})
+
+    def click(self, css):
+        self._call("POST", f"/element/{self.find(css)}/click", {})
+
     def url(self):
         return self._call("GET", "/url")
 
