@@ -18,26 +18,7 @@ return performance.getEntriesByType('resource').map(e => e.name)
 """
 
 
-class OfflineDefault(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.keyring_home = app.Home()
-        app.start_keyring(cls.keyring_home)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.keyring_home.remove()
-
-    def setUp(self):
-        self.home = app.Home()
-        self.addCleanup(self.home.remove)
-        app.secret_tool_clear(self.home)
-
-    def drive(self):
-        driven = app.DrivenProgram(self.home)
-        self.addCleanup(driven.stop)
-        driven.wait_settled()
-        return driven
+class OfflineDefault(app.WithKeyring):
 
     def sign_in(self, session):
         session.navigate("app://localhost/login/")

@@ -9,27 +9,10 @@ app.use_fixture_export()
 PAYLOAD = '{"state":{"token":"t-1","user":{"email":"a@b.c"},"expiresAt":1,"cookieSession":false},"version":0}'
 
 
-class SessionThroughThePage(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.keyring_home = app.Home()
-        app.start_keyring(cls.keyring_home)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.keyring_home.remove()
-
+class SessionThroughThePage(app.WithKeyring):
     def setUp(self):
-        self.home = app.Home()
-        self.addCleanup(self.home.remove)
-        app.secret_tool_clear(self.home)
+        super().setUp()
         self.file = self.home.path / ".local/share/ai.ruvo.desktop/dashboard_session.json"
-
-    def drive(self):
-        driven = app.DrivenProgram(self.home)
-        self.addCleanup(driven.stop)
-        driven.wait_loaded()
-        return driven
 
     def test_store_load_and_clear_reach_the_keyring_and_the_file(self):
         session = self.drive().session

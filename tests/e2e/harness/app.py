@@ -7,6 +7,7 @@ import socket
 import subprocess
 import tempfile
 import time
+import unittest
 from pathlib import Path
 
 from . import webdriver
@@ -183,6 +184,31 @@ def secret_tool_lookup(home):
 
 def secret_tool_clear(home):
     subprocess.run(["secret-tool", "clear", *SESSION_CREDENTIAL], env=home.env(), capture_output=True, timeout=30)
+
+
+class WithKeyring(unittest.TestCase):
+    """A test case whose programs reach one unlocked keyring for the module, emptied of the session before each
+    test; `self.home` is a fresh home per test."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.keyring_home = Home()
+        start_keyring(cls.keyring_home)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.keyring_home.remove()
+
+    def setUp(self):
+        self.home = Home()
+        self.addCleanup(self.home.remove)
+        secret_tool_clear(self.home)
+
+    def drive(self, **options):
+        driven = DrivenProgram(self.home, **options)
+        self.addCleanup(driven.stop)
+        driven.wait_settled()
+        return driven
 
 
 def x11(*command, timeout=20):
