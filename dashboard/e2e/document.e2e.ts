@@ -5,7 +5,7 @@ import { DEFAULT_PAGE_META, pageMetaFor } from '@/lib/page-meta';
 import { conversationHref } from '@/lib/placeholder';
 import { ROUTES } from '@/lib/routes';
 import { EXPORT_DIR, useHarness } from './harness/harness';
-import { openDashboard, signInVisitor, waitForScreen } from './signed-in';
+import { openDashboard, owner, signInVisitor, waitForScreen } from './signed-in';
 
 const harness = useHarness();
 
@@ -64,8 +64,10 @@ const SCREEN_HEADINGS: Readonly<Record<string, string>> = {
 
 describe('every exported route', () => {
   it.each(ROUTES.map((route) => [route.path, route]))('%s loads its document and loading state', async (path, route) => {
-    const page = await harness.visit(path === '/' ? '/' : `${path}/`);
+    // The entry screens send a signed-in visitor on to the dashboard, so they are read by a visitor of their own.
     const screenHeading = SCREEN_HEADINGS[path];
+    const address = path === '/' ? '/' : `${path}/`;
+    const page = screenHeading ? (await harness.open(address)).page : await harness.visit(address);
     if (screenHeading) await page.getByRole('heading', { name: screenHeading, exact: true }).waitFor();
     if (path.startsWith('/dashboard')) await waitForScreen(page);
     const doc = await page.evaluate(readDocument);
@@ -121,7 +123,8 @@ describe('documents outside the route table', () => {
       ['/404', '/404.html'],
       ['/no/such/page', '/index.html'],
     ]) {
-      const page = await harness.visit(address);
+      // The root page is the start page, which sends the signed-in visitor on; it is read signed out.
+      const page = key === '/index.html' ? (await harness.open(address)).page : await harness.visit(address);
       expect(harness.site.keyOf(address)).toBe(key);
       expect(await page.title()).toBe(DEFAULT_PAGE_META.title);
     }
@@ -149,6 +152,8 @@ describe('placeholder segments', () => {
 describe('web-app manifest and service worker', () => {
   it('carries the manifest exactly, and its start URL opens the dashboard home', async () => {
     harness.api.on('GET', '/v1/dashboard/settings', { json: { client: { name: 'Acme' }, settings: {} } });
+    // A signed-in visitor on the sign-in page is checked against the service first.
+    harness.api.on('GET', '/v1/dashboard/me', { json: owner });
     const { page } = await openDashboard(harness, '/login/');
     const manifest = await page.evaluate(() => fetch('/manifest.json').then((reply) => reply.json()));
     expect(manifest).toEqual({

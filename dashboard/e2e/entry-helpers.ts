@@ -31,4 +31,14 @@ export async function openInShell(
   return { ...opened, shell };
 }
 
+/**
+ * What the dashboard shell reads once a page lands on a dashboard route, for tests that end there. Declared before
+ * each test; a test's own routes for the same paths win.
+ */
+export function serveDashboardLanding(harness: Harness) {
+  harness.api.on('GET', '/v1/dashboard/settings', { json: { client: { id: 'c1', name: 'Acme' }, settings: {} } });
+  harness.api.on('GET', '/v1/dashboard/me', { json: user });
+  harness.api.on('POST', '/v1/dashboard/auth/refresh', { json: { token: 'tok-2', expires_at: inDays(30) } });
+}
+
 export const commandsOf = (shell: { calls: { cmd: string }[] }) => shell.calls.map((call) => call.cmd);

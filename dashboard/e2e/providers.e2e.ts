@@ -1,9 +1,10 @@
-import { describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it } from 'vitest';
 import { DOWNLOAD_PAGE } from '@/lib/maker-site';
-import { commandsOf, openInShell } from './entry-helpers';
+import { commandsOf, openInShell, serveDashboardLanding } from './entry-helpers';
 import { useHarness } from './harness/harness';
 
 const harness = useHarness();
+beforeEach(() => serveDashboardLanding(harness));
 const REPORTS = '/v1/dashboard/client-errors';
 
 describe('client error reports', () => {
@@ -35,16 +36,18 @@ describe('client error reports', () => {
 
 describe('deep links', () => {
   it('open their screen through the client router, so the page and its caches stay', async () => {
+    // Public pages, so that the dashboard's session gate (which sends a visitor without a session to sign-in with a
+    // full page load) stays out of the way.
     const { page, shell } = await openInShell(harness, '/forgot/');
     await page.getByRole('heading', { name: 'Forgot your password?' }).waitFor();
     await page.evaluate(() => ((window as unknown as { kept: number }).kept = 7));
-    await shell.emit(page, 'deep-link://new-url', ['ruvo://dashboard/settings/integrations?oauth=connected']);
-    await page.waitForURL((url) => url.pathname.startsWith('/dashboard/settings/integrations'));
-    expect(new URL(page.url()).search).toBe('?oauth=connected');
+    await shell.emit(page, 'deep-link://new-url', ['ruvo://login?oauth=connected']);
+    await page.waitForURL((url) => url.search === '?oauth=connected');
+    expect(new URL(page.url()).pathname).toMatch(/^\/login\/?$/);
     expect(await page.evaluate(() => (window as unknown as { kept?: number }).kept)).toBe(7);
 
     await shell.emit(page, 'deep-link://new-url', 'ruvo://Login?x=1');
-    await page.waitForURL((url) => url.pathname.startsWith('/login'));
+    await page.waitForURL((url) => url.pathname.startsWith('/login') && url.search === '?x=1');
     expect(new URL(page.url()).search).toBe('?x=1');
     await shell.emit(page, 'deep-link://new-url', ['http://x']);
     await shell.emit(page, 'deep-link://new-url', 'ruvo://invite');

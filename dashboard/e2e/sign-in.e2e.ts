@@ -1,9 +1,10 @@
 import type { Page } from 'playwright-core';
-import { describe, expect, it } from 'vitest';
-import { inDays, openInShell, user } from './entry-helpers';
+import { beforeEach, describe, expect, it } from 'vitest';
+import { inDays, openInShell, user, serveDashboardLanding } from './entry-helpers';
 import { useHarness } from './harness/harness';
 
 const harness = useHarness();
+beforeEach(() => serveDashboardLanding(harness));
 const D = '/v1/dashboard';
 const session = () => ({ token: 'tok-1', expires_at: inDays(7), user });
 
@@ -214,10 +215,12 @@ describe('/', () => {
     await owner.page.waitForURL((url) => url.pathname.replace(/\/$/, '') === '/dashboard');
     expect(await owner.page.evaluate(() => localStorage.getItem('ruvo-onboarding-complete'))).toBe('1');
 
+    // Only the owner's start page asks for the settings (its onboarding decision): with the settings never
+    // answering, a staff member still lands on the dashboard.
     const staffDocument = stored.replace('"role":"owner"', '"role":"agent"');
+    harness.api.on('GET', `${D}/settings`, () => new Promise(() => {}));
     const staff = await openInShell(harness, '/', { load_dashboard_session: () => staffDocument });
     await staff.page.waitForURL((url) => url.pathname.replace(/\/$/, '') === '/dashboard');
-    expect(requestsTo(`${D}/settings`)).toHaveLength(1);
 
     const nobody = await openInShell(harness, '/');
     await nobody.page.waitForURL((url) => url.pathname.replace(/\/$/, '') === '/login');
