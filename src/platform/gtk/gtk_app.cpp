@@ -5,6 +5,7 @@
 #include "src/platform/app_origin.hpp"
 #include "src/platform/logging.hpp"
 #include "src/platform/process.hpp"
+#include "src/platform/user_dirs.hpp"
 #include "src/platform/gtk/app_scheme.hpp"
 #include "src/platform/gtk/webdriver_automation.hpp"
 #include "src/platform/xdg_scheme_registration.hpp"
@@ -119,8 +120,12 @@ Window* GtkShellApp::get_window(std::string_view label) {
 Result<AppPaths> GtkShellApp::paths() const {
   const std::string& id = context_.config.identifier;
   AppPaths paths;
-  paths.roaming_data_dir = env_or("XDG_CONFIG_HOME", home_dir() + "/.config") + "/" + id;
-  paths.local_data_dir = env_or("LOCALAPPDATA", env_or("XDG_DATA_HOME", home_dir() + "/.local/share")) + "/" + id;
+  // The same folder rules as the session store's, so every file of the shell follows one reading of the environment.
+  auto roaming = roaming_data_dir();
+  auto local = local_data_dir();
+  if (!roaming || !local) return std::unexpected("no per-user data folder (HOME is not set)");
+  paths.roaming_data_dir = (*roaming / id).string();
+  paths.local_data_dir = (*local / id).string();
   char* exe = g_file_read_link("/proc/self/exe", nullptr);
   if (exe) {
     paths.executable = exe;
