@@ -72,14 +72,11 @@ class LoopbackListener:
         self.socket.close()
 
 
-class Bridge(unittest.TestCase):
+class Bridge(app.RealWindowCase):
     def setUp(self):
-        self.home = app.Home()
-        self.addCleanup(self.home.remove)
+        super().setUp()
         self.record = install_recording_opener(self.home)
-        self.driven = app.DrivenProgram(self.home, env=IPC_LOG)
-        self.addCleanup(self.driven.stop)
-        self.driven.wait_loaded()
+        self.driven = self.drive(settle=False, env=IPC_LOG)
         self.session = self.driven.session
 
     def invoke(self, cmd, args=None):
@@ -311,19 +308,16 @@ class Bridge(unittest.TestCase):
 
 
 @unittest.skipUnless(shutil.which("dunst"), "needs dunst")
-class Notifications(unittest.TestCase):
+class Notifications(app.RealWindowCase):
     """Against a real notification server on the test's private session bus."""
 
     def setUp(self):
-        self.home = app.Home()
-        self.addCleanup(self.home.remove)
+        super().setUp()
         self.dunst = subprocess.Popen(["dunst", "-config", "/dev/null"], env=self.home.env(),
                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.addCleanup(self._stop_dunst)
         app.wait_until(lambda: subprocess.run(["dunstctl", "is-paused"], capture_output=True).returncode == 0, 10)
-        self.driven = app.DrivenProgram(self.home, env=IPC_LOG)
-        self.addCleanup(self.driven.stop)
-        self.driven.wait_loaded()
+        self.driven = self.drive(settle=False, env=IPC_LOG)
         self.session = self.driven.session
 
     def _stop_dunst(self):

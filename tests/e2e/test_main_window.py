@@ -17,13 +17,10 @@ def export_title(url):
     return match.group(1) if match else ""
 
 
-class FirstStart(unittest.TestCase):
+class FirstStart(app.RealWindowCase):
     def setUp(self):
-        self.home = app.Home()
-        self.program = app.Program(self.home)
-        self.addCleanup(self.home.remove)
-        self.addCleanup(self.program.stop)
-        self.window = app.find_window("Ruvo", pid=self.program.process.pid)
+        super().setUp()
+        self.program, self.window = self.start()
 
     def test_opens_centred_at_its_configured_size(self):
         geometry = app.wait_until(lambda: (g := app.geometry(self.window))["width"] == 1440 and g)
@@ -43,12 +40,10 @@ class FirstStart(unittest.TestCase):
         self.assertEqual((geometry["width"], geometry["height"]), (1300, 800))
 
 
-class ThePage(unittest.TestCase):
+class ThePage(app.RealWindowCase):
     def setUp(self):
-        self.home = app.Home()
-        self.addCleanup(self.home.remove)
-        self.driven = app.DrivenProgram(self.home, env={"RUVO_LOG": "ruvo_desktop=debug"})
-        self.addCleanup(self.driven.stop)
+        super().setUp()
+        self.driven = self.drive(settle=False, env={"RUVO_LOG": "ruvo_desktop=debug"})
         self.url = self.driven.wait_settled()
 
     def test_shows_the_start_page_from_the_application_origin(self):

@@ -22,13 +22,9 @@ def ruvo_window_pids():
     return {pid for pid in map(window_pid, found.stdout.split()) if pid}
 
 
-class Relaunch(unittest.TestCase):
+class Relaunch(app.RealWindowCase):
     def test_relaunch_app_starts_a_new_instance_with_the_same_arguments(self):
-        home = app.Home()
-        self.addCleanup(home.remove)
-        driven = app.DrivenProgram(home, args=["ruvo://dashboard"])
-        self.addCleanup(driven.stop)
-        driven.wait_loaded()
+        driven = self.drive(settle=False, args=["ruvo://dashboard"])
         old_pid = window_pid(app.find_window("Ruvo"))
         try:
             app.invoke(driven.session, "relaunch_app")
@@ -44,8 +40,7 @@ class Relaunch(unittest.TestCase):
             cmdline = proc.read().split(b"\0")[:-1]
         self.assertEqual([part.decode() for part in cmdline[1:]], ["ruvo://dashboard"])
         # The relaunched process holds the single instance: a further start hands over to it.
-        later = app.Program(home)
-        self.addCleanup(later.stop)
+        later = self.launch()
         self.assertEqual(later.wait(timeout=20), 0)
         self.assertTrue(os.path.exists(f"/proc/{new_pid}"))
 

@@ -20,14 +20,9 @@ CURRENT = """
 """
 
 
-class DeepLinks(unittest.TestCase):
-    def start(self, *args):
-        self.home = app.Home()
-        self.addCleanup(self.home.remove)
-        self.driven = app.DrivenProgram(self.home, args=args)
-        self.addCleanup(self.driven.stop)
-        self.driven.wait_loaded()
-        return self.driven.session
+class DeepLinks(app.RealWindowCase):
+    def start_driven(self, *args):
+        return self.drive(settle=False, args=args).session
 
     def links(self, session, count=1):
         session.wait_for(f"return window.__links.length >= {count}", timeout=10)
@@ -37,21 +32,20 @@ class DeepLinks(unittest.TestCase):
         self.assertIs(session.execute_async(LISTEN), True)
 
     def test_the_link_of_the_start_reaches_a_listener_of_the_running_page(self):
-        session = self.start(LINK)
+        session = self.start_driven(LINK)
         self.listen(session)
         self.assertEqual(self.links(session), [[LINK]])
         self.assertEqual(session.execute_async(CURRENT), [LINK])
 
     def test_a_link_handed_over_by_a_second_start_reaches_the_page(self):
-        session = self.start()
+        session = self.start_driven()
         self.listen(session)
-        second = app.Program(self.home, args=[LINK])
-        self.addCleanup(second.stop)
+        second = self.launch(args=[LINK])
         self.assertEqual(second.wait(timeout=20), 0)
         self.assertEqual(self.links(session), [[LINK]])
 
     def test_a_second_argument_makes_the_start_carry_no_link(self):
-        session = self.start(LINK, "--second")
+        session = self.start_driven(LINK, "--second")
         self.listen(session)
         self.assertIsNone(session.execute_async(CURRENT))
         self.assertEqual(session.execute("return window.__links"), [])

@@ -15,15 +15,14 @@ def maximised(window):
     return "_NET_WM_STATE_MAXIMIZED_HORZ" in app.x11("xprop", "-id", window, "_NET_WM_STATE")
 
 
-class Restore(unittest.TestCase):
-    def start(self, saved=None, env=None):
+class Restore(app.RealWindowCase):
+    def start_with(self, saved=None, env=None):
+        """A first start in a home of its own, over a saved record when one is given."""
         self.home = app.Home()
         self.addCleanup(self.home.remove)
         if saved is not None:
             write_window_state(self.home, saved)
-        self.program = app.Program(self.home, env=env)
-        self.addCleanup(self.program.stop)
-        self.window = app.find_window("Ruvo", pid=self.program.process.pid)
+        self.program, self.window = self.start(env=env)
         return self.window
 
     def settled(self, want):
@@ -32,13 +31,9 @@ class Restore(unittest.TestCase):
         return saved_window(self.home)
 
     def test_first_run_creates_folder_and_file_as_the_window_takes_its_place(self):
-        home = app.Home()
-        self.addCleanup(home.remove)
+        home = self.home
         self.assertFalse(window_state_file(home).parent.exists())
-        program = app.Program(home)
-        self.addCleanup(program.stop)
-        self.home, self.program = home, program
-        window = app.find_window("Ruvo", pid=program.process.pid)
+        self.program, window = self.start()
         self.assertEqual(self.settled(CONFIGURED), CONFIGURED)
         self.assertEqual(window_state_file(home).read_text(), '{"width":1440,"height":900,"x":240,"y":90,"maximized":false}')
         app.x11("xdotool", "windowmove", "--sync", window, "400", "200")
@@ -60,7 +55,7 @@ class Restore(unittest.TestCase):
         ]
         for name, text, want in cases:
             with self.subTest(name):
-                window = self.start(text)
+                window = self.start_with(text)
                 self.assertEqual(self.settled(want), want)
                 geometry = app.geometry(window)
                 self.assertEqual((geometry["width"], geometry["height"]), (want["width"], want["height"]))
@@ -69,12 +64,12 @@ class Restore(unittest.TestCase):
                 self.program.stop()
 
     def test_a_maximised_record_maximises_only(self):
-        window = self.start('{"width":800,"height":600,"x":100,"y":40,"maximized":true}')
+        window = self.start_with('{"width":800,"height":600,"x":100,"y":40,"maximized":true}')
         self.assertTrue(app.wait_until(lambda: maximised(window)), "the window is not maximised")
         self.assertTrue(app.wait_until(lambda: (s := saved_window(self.home)) and s["maximized"]))
 
     def test_maximise_then_restore_saves_the_normal_geometry_again(self):
-        window = self.start()
+        window = self.start_with()
         self.settled(CONFIGURED)
         title_bar = (CONFIGURED["x"] + 300, CONFIGURED["y"] + 8)
         app.x11("xdotool", "mousemove", str(title_bar[0]), str(title_bar[1]), "click", "--repeat", "2", "1")
@@ -86,12 +81,8 @@ class Restore(unittest.TestCase):
         self.assertEqual(self.settled(CONFIGURED), CONFIGURED)
 
     def test_a_file_that_cannot_be_written_is_only_warned_about_when_writing(self):
-        self.home = app.Home()
-        self.addCleanup(self.home.remove)
         window_state_file(self.home).mkdir(parents=True)  # in the way of the file, and unreadable as one
-        self.program = app.Program(self.home, env=WARN)
-        self.addCleanup(self.program.stop)
-        window = app.find_window("Ruvo", pid=self.program.process.pid)
+        self.program, window = self.start(env=WARN)
         geometry = app.wait_until(lambda: (g := app.geometry(window))["width"] == 1440 and g)
         self.assertEqual((geometry["width"], geometry["height"]), (1440, 900))
         app.x11("xdotool", "windowmove", "--sync", window, "400", "200")
@@ -100,7 +91,7 @@ class Restore(unittest.TestCase):
         self.assertNotIn("dir create failed", self.program.stderr())
 
 
-class OnAWideScreen(unittest.TestCase):
+class OnAWideScreen(app.RealWindowCase):
     """A screen where the saved place lies keeps it (a display of its own, without a window manager)."""
 
     def test_a_position_on_a_present_screen_is_kept(self):
@@ -110,11 +101,9 @@ class OnAWideScreen(unittest.TestCase):
         self.addCleanup(lambda: (server.terminate(), server.wait(timeout=10)))
         self.assertTrue(app.wait_until(
             lambda: subprocess.run(["xdpyinfo", "-display", display], capture_output=True).returncode == 0))
-        home = app.Home()
-        self.addCleanup(home.remove)
+        home = self.home
         write_window_state(home, '{"width":800,"height":600,"x":2100,"y":40,"maximized":false}')
-        program = app.Program(home, env={"DISPLAY": display})
-        self.addCleanup(program.stop)
+        program = self.launch(env={"DISPLAY": display})
         want = {"width": 1200, "height": 720, "x": 2100, "y": 40, "maximized": False}
         app.wait_until(lambda: saved_window(home) == want)
         self.assertEqual(saved_window(home), want)

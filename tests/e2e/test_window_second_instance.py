@@ -5,22 +5,16 @@ import time
 import unittest
 
 from .harness import app
-from .window_support import (IDENTIFIER, WARN, focused_window, mapped, request_close, start_tray_host,
-                             visible_windows_of)
+from .window_support import IDENTIFIER, WARN, WithATrayHost, focused_window, mapped, request_close, visible_windows_of
 
 
-class WhileAnInstanceRuns(unittest.TestCase):
+class WhileAnInstanceRuns(WithATrayHost):
     def setUp(self):
-        start_tray_host(self)
-        self.home = app.Home()
-        self.addCleanup(self.home.remove)
-        self.first = app.Program(self.home, env=WARN)
-        self.addCleanup(self.first.stop)
-        self.window = app.find_window("Ruvo", pid=self.first.process.pid)
+        super().setUp()
+        self.first, self.window = self.start(env=WARN)
 
     def second_start(self, *args):
-        second = app.Program(self.home, args=args, env=WARN)
-        self.addCleanup(second.stop)
+        second = self.launch(args=args, env=WARN)
         self.assertEqual(second.wait(timeout=20), 0)
         self.assertEqual(visible_windows_of(second), [])
         self.assertIsNone(self.first.process.poll(), "the first instance ended")
@@ -44,40 +38,30 @@ class WhileAnInstanceRuns(unittest.TestCase):
         self.assertFalse(mapped(self.window), "the second start revealed the hidden window")
 
 
-class ARelaunchedStart(unittest.TestCase):
+class ARelaunchedStart(app.RealWindowCase):
     def test_waits_for_the_old_instance_and_takes_its_place(self):
-        home = app.Home()
-        self.addCleanup(home.remove)
-        old = app.Program(home)
-        self.addCleanup(old.stop)
-        app.find_window("Ruvo", pid=old.process.pid)
-        relaunched = app.Program(home, env={"RUVO_RELAUNCHED": "1"})
-        self.addCleanup(relaunched.stop)
+        old, _ = self.start()
+        relaunched = self.launch(env={"RUVO_RELAUNCHED": "1"})
         time.sleep(1.5)
         self.assertIsNone(relaunched.process.poll(), "the relaunched start handed over to the old instance")
         self.assertEqual(visible_windows_of(relaunched), [])
         old.stop()
         app.find_window("Ruvo", pid=relaunched.process.pid)
-        later = app.Program(home)
-        self.addCleanup(later.stop)
+        later = self.launch()
         self.assertEqual(later.wait(timeout=20), 0)  # the relaunched process is the instance now
         self.assertIsNone(relaunched.process.poll())
 
 
-class WithTheLockHeldButNobodyListening(unittest.TestCase):
+class WithTheLockHeldButNobodyListening(app.RealWindowCase):
     def test_the_start_runs_on_as_a_normal_instance(self):
-        home = app.Home()
-        self.addCleanup(home.remove)
-        lock = home.runtime / f"{IDENTIFIER}-sim"
+        lock = self.home.runtime / f"{IDENTIFIER}-sim"
         holder = subprocess.Popen(["flock", str(lock), "sleep", "120"])
         self.addCleanup(lambda: (holder.kill(), holder.wait()))
         app.wait_until(lambda: lock.exists())
-        program = app.Program(home, env=WARN)
-        self.addCleanup(program.stop)
-        app.find_window("Ruvo", pid=program.process.pid)
+        program, _ = self.start(env=WARN)
         time.sleep(1)
         self.assertIsNone(program.process.poll(), "the start ended instead of running on")
-        self.assertFalse((home.runtime / f"{IDENTIFIER}-sic").exists(), "it listens although it has no lock")
+        self.assertFalse((self.home.runtime / f"{IDENTIFIER}-sic").exists(), "it listens although it has no lock")
 
 
 if __name__ == "__main__":

@@ -4,17 +4,13 @@ import time
 import unittest
 
 from .harness import app
-from .window_support import (WARN, click, focused_window, mapped, request_close, start_tray_host, tray_icon_centre)
+from .window_support import (WARN, WithATrayHost, click, focused_window, mapped, request_close, tray_icon_centre)
 
 
-class WithATrayHost(unittest.TestCase):
+class InTheTray(WithATrayHost):
     def setUp(self):
-        start_tray_host(self)
-        self.home = app.Home()
-        self.addCleanup(self.home.remove)
-        self.program = app.Program(self.home, env=WARN)
-        self.addCleanup(self.program.stop)
-        self.window = app.find_window("Ruvo", pid=self.program.process.pid)
+        super().setUp()
+        self.program, self.window = self.start(env=WARN)
         self.icon = tray_icon_centre()
 
     def close_into_tray(self):
@@ -50,13 +46,9 @@ class WithATrayHost(unittest.TestCase):
         self.assertTrue(app.wait_until(lambda: mapped(self.window)), "Open Ruvo did not reveal the window")
 
 
-class WithoutATrayHost(unittest.TestCase):
+class WithoutATrayHost(app.RealWindowCase):
     def test_the_tray_failure_is_warned_and_closing_ends_with_zero(self):
-        home = app.Home()
-        self.addCleanup(home.remove)
-        program = app.Program(home, env=WARN)
-        self.addCleanup(program.stop)
-        window = app.find_window("Ruvo", pid=program.process.pid)
+        program, window = self.start(env=WARN)
         self.assertTrue(app.wait_until(lambda: "ruvo tray icon setup failed: " in program.stderr()), program.stderr())
         self.assertIn("WARN  ruvo_desktop] ruvo tray icon setup failed: no system tray host is running\n",
                       program.stderr())

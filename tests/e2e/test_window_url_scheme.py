@@ -21,19 +21,16 @@ def exec_line(home):
     return lines[0] if lines else None
 
 
-class SchemeRegistration(unittest.TestCase):
+class SchemeRegistration(app.RealWindowCase):
     def run_once(self, home, program_path):
-        program = app.Program(home, program=str(program_path))
-        self.addCleanup(program.stop)
-        app.find_window("Ruvo", pid=program.process.pid)
+        program, _ = self.start(program=str(program_path))
         want = f'Exec="{program_path}" %u'
         app.wait_until(lambda: exec_line(home) == want)
         self.assertEqual(exec_line(home), want)
         program.stop()
 
     def test_the_running_executable_becomes_the_handler_and_a_moved_one_takes_over(self):
-        home = app.Home()
-        self.addCleanup(home.remove)
+        home = self.home
         first = home.path / "apps one" / "ruvo-desktop"
         first.parent.mkdir()
         shutil.copy2(app.program_path(), first)

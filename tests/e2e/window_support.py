@@ -46,6 +46,14 @@ def start_tray_host(test):
         raise TimeoutError("trayer did not take the tray selection")
 
 
+class WithATrayHost(app.RealWindowCase):
+    """A real-window test case on a desktop whose tray host runs before each test's program starts."""
+
+    def setUp(self):
+        super().setUp()
+        start_tray_host(self)
+
+
 def tray_icon_centre(timeout=20):
     """The screen point in the middle of the program's tray icon, once the host has embedded it."""
     def find():

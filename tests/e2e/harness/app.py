@@ -186,9 +186,40 @@ def secret_tool_clear(home):
     subprocess.run(["secret-tool", "clear", *SESSION_CREDENTIAL], env=home.env(), capture_output=True, timeout=30)
 
 
-class WithKeyring(unittest.TestCase):
+class RealWindowCase(unittest.TestCase):
+    """A test case whose programs run in a fresh home of its own (`self.home`, one per test): every program it
+    starts is stopped and the home removed when the test ends, whatever the test did."""
+
+    def setUp(self):
+        self.home = Home()
+        self.addCleanup(self.home.remove)
+
+    def launch(self, args=(), env=None, program=None, home=None):
+        """The program started as a user starts it; stopped after the test."""
+        launched = Program(home or self.home, args=args, env=env, program=program)
+        self.addCleanup(launched.stop)
+        return launched
+
+    def start(self, args=(), env=None, program=None, home=None):
+        """The program started as a user starts it, once its main window is on screen: (program, window id)."""
+        launched = self.launch(args=args, env=env, program=program, home=home)
+        return launched, find_window("Ruvo", pid=launched.process.pid)
+
+    def drive(self, settle=True, **options):
+        """The program started by WebKitWebDriver, once its page has loaded (and, with `settle`, stopped moving
+        on); stopped after the test."""
+        driven = DrivenProgram(self.home, **options)
+        self.addCleanup(driven.stop)
+        if settle:
+            driven.wait_settled()
+        else:
+            driven.wait_loaded()
+        return driven
+
+
+class WithKeyring(RealWindowCase):
     """A test case whose programs reach one unlocked keyring for the module, emptied of the session before each
-    test; `self.home` is a fresh home per test."""
+    test."""
 
     @classmethod
     def setUpClass(cls):
@@ -200,15 +231,8 @@ class WithKeyring(unittest.TestCase):
         cls.keyring_home.remove()
 
     def setUp(self):
-        self.home = Home()
-        self.addCleanup(self.home.remove)
+        super().setUp()
         secret_tool_clear(self.home)
-
-    def drive(self, **options):
-        driven = DrivenProgram(self.home, **options)
-        self.addCleanup(driven.stop)
-        driven.wait_settled()
-        return driven
 
 
 def x11(*command, timeout=20):
