@@ -12,9 +12,17 @@ BUILD_PACKAGES := build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.
 TEST_PACKAGES := xvfb xauth xdotool x11-utils webkit2gtk-driver minisign chromium gnome-keyring libsecret-tools \
   dbus dbus-x11 openssl python3 xdg-utils trayer dunst openbox
 
+# What the export is made of: it is built again only when one of these is newer than the stamp the last build
+# left (a fresh export has a new build id, which would re-embed the dashboard and relink the program). A removed
+# file makes its folder newer. lib/deployment.ts is generated from deployment.json, which is listed itself.
+DASHBOARD_INPUTS := dashboard/app dashboard/components dashboard/lib dashboard/public dashboard/scripts \
+  dashboard/package.json dashboard/package-lock.json dashboard/next.config.ts dashboard/postcss.config.mjs \
+  dashboard/tsconfig.json deployment.json
+DASHBOARD_STAMP := $(BUILD)/dashboard-export.stamp
+
 .PHONY: run test deps test-deps dashboard build check-display clean
 
-run: deps build check-display
+run: check-display deps build
 	exec ./$(BUILD)/ruvo-desktop
 
 test: deps test-deps build
@@ -29,7 +37,13 @@ test-deps:
 
 dashboard:
 	@cd dashboard && { [ -d node_modules ] && [ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund; }
-	cd dashboard && npm run build
+	@if [ -f $(DASHBOARD_STAMP) ] && [ -f dashboard/out/index.html ] && [ -z "$$(find $(DASHBOARD_INPUTS) \
+	    -newer $(DASHBOARD_STAMP) ! -path dashboard/lib/deployment.ts -print -quit)" ]; then \
+	  echo "dashboard export is up to date"; \
+	else \
+	  mkdir -p $(dir $(DASHBOARD_STAMP)) && touch $(DASHBOARD_STAMP).new && (cd dashboard && npm run build) && \
+	    mv $(DASHBOARD_STAMP).new $(DASHBOARD_STAMP); \
+	fi
 
 build: dashboard
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
