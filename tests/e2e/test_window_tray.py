@@ -4,7 +4,8 @@ import time
 import unittest
 
 from .harness import app
-from .window_support import (WARN, WithATrayHost, click, focused_window, mapped, request_close, tray_icon_centre)
+from .window_support import (WARN, WithATrayHost, click, focused_window, mapped, own_warnings, request_close,
+                             tray_icon_centre)
 
 
 class InTheTray(WithATrayHost):
@@ -36,7 +37,7 @@ class InTheTray(WithATrayHost):
         # The menu holds "Open Ruvo" then "Quit": the second item, from the keyboard.
         app.x11("xdotool", "key", "Down", "Down", "Return")
         self.assertEqual(self.program.wait(timeout=20), 0)
-        self.assertNotIn("WARN", self.program.stderr())
+        self.assertEqual(own_warnings(self.program.stderr()), [])
 
     def test_open_ruvo_in_the_menu_reveals_the_window(self):
         self.close_into_tray()

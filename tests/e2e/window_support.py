@@ -5,12 +5,22 @@ import ctypes
 import ctypes.util
 import json
 import os
+import re
 import subprocess
 
 from .harness import app
 
 IDENTIFIER = "ai.ruvo.desktop"
 WARN = {"RUVO_LOG": "warn"}
+# The program's own log lines: "[<UTC time> LEVEL <target>] <message>". Libraries and helper processes that share
+# its standard error (the web process, the accessibility bus) print lines of their own, which tests never read.
+OWN_LOG_LINE = re.compile(r"^\[\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ (ERROR|WARN |INFO |DEBUG|TRACE) (ruvo_desktop[\w:]*)\] (.*)$",
+                          re.M)
+
+
+def own_warnings(text):
+    """The warnings and errors the program itself logged."""
+    return [match.group(0) for match in OWN_LOG_LINE.finditer(text) if match.group(1) in ("ERROR", "WARN ")]
 
 
 def tray_host_running():
