@@ -1,5 +1,5 @@
 import { Suspense } from 'react';
-import { ResetPasswordClient } from '@/components/auth/reset-password-client';
+import { ResetPasswordScreen } from '@/components/auth/reset-password-screen';
 import { RouteLoading } from '@/components/route-loading';
 
 export const dynamicParams = false;
@@ -11,7 +11,7 @@ export function generateStaticParams() {
 export default function Page() {
   return (
     <Suspense fallback={<RouteLoading path="/reset/__placeholder" />}>
-      <ResetPasswordClient />
+      <ResetPasswordScreen />
     </Suspense>
   );
 }

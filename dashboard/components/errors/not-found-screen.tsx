@@ -5,7 +5,7 @@ import { longDate } from '@/lib/long-date';
 const link = 'inline-flex min-h-11 items-center text-body text-ruvo-brass underline-offset-4 hover:underline';
 
 /** The page of an unknown route, dated the day the dashboard was exported. */
-export function NotFoundPage({ exportedOn }: { exportedOn: Date }) {
+export function NotFoundScreen({ exportedOn }: { exportedOn: Date }) {
   return (
     <main className="mx-auto grid min-h-dvh max-w-5xl gap-8 px-6 py-10 md:grid-cols-2 md:items-center">
       <section className="flex flex-col gap-4">

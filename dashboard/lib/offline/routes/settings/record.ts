@@ -1,8 +1,8 @@
 // The workspace settings record as the settings screens read it, built from the document and the identity.
 
-import type { BackendContext } from '../context';
-import { documentMode, documentSettings } from '../document';
-import { asList, asObject, isFiniteNumber, trimmedText, type JsonObject } from '../json';
+import type { BackendContext } from '../../context';
+import { documentMode, documentSettings } from '../../document';
+import { asList, asObject, isFiniteNumber, trimmedText, type JsonObject } from '../../json';
 
 const OAUTH_SETUP_NEEDED = ['google_calendar', 'outlook_calendar', 'google_business', 'facebook', 'quickbooks'];
 

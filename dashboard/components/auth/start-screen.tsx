@@ -60,7 +60,7 @@ function Welcome() {
 }
 
 /** The start page: the welcome card in a browser, the way in for the desktop shell. */
-export function StartPage() {
+export function StartScreen() {
   // Decided after mounting: the exported document is the same for both, and the shell's objects exist only here.
   const [mode, setMode] = useState<'browser' | 'shell' | null>(null);
   useEffect(() => setMode(shellInvoke() ? 'shell' : 'browser'), []);

@@ -1,14 +1,14 @@
 // A settings save: each recognised key is checked and copied into a change set; unknown keys and values of the
 // wrong type are dropped without a word, as the service would ignore them.
 
-import type { BackendContext } from '../context';
-import { documentSettings } from '../document';
-import type { WorkspaceIdentity } from '../identity';
-import { asObject, clamp, isFiniteNumber, isPlainObject, trimmedText, type JsonObject } from '../json';
-import type { LocalRequest } from '../request';
-import { serviceNames } from '../seed';
-import { TICKETING_KEYS } from '../ticket-switches';
-import { settingsEnvelope } from './settings-envelope';
+import type { BackendContext } from '../../context';
+import { documentSettings } from '../../document';
+import type { WorkspaceIdentity } from '../../identity';
+import { asObject, clamp, isFiniteNumber, isPlainObject, trimmedText, type JsonObject } from '../../json';
+import type { LocalRequest } from '../../request';
+import { serviceNames } from '../../seed';
+import { TICKETING_KEYS } from '../../ticket-switches';
+import { settingsEnvelope } from './record';
 
 const KEPT_BOOLEANS = [
   'phone_number_management_enabled',

@@ -31,7 +31,7 @@ interface Acceptance {
 type Lookup = { kind: 'checking' } | { kind: 'failed'; title: string; text: string } | { kind: 'valid'; invite: Invite };
 
 /** `/invite/<token>`: checks the invitation, then creates the member's password and signs them in. */
-export function InviteAcceptClient() {
+export function InviteAcceptScreen() {
   const { value, token } = useRouteToken('invite');
   const router = useRouter();
   const [lookup, setLookup] = useState<Lookup>({ kind: 'checking' });

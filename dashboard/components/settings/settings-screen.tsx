@@ -123,12 +123,12 @@ function ConnectAccounts({ record }: { record: DashboardSettings }) {
   );
 }
 
-export interface SettingsHubProps {
+export interface SettingsScreenProps {
   /** The guided tour's replay button (placed beside Sign out). */
   tourReplay?: ReactNode;
 }
 
-function Hub({ role, tourReplay }: { role: string | undefined } & SettingsHubProps) {
+function Hub({ role, tourReplay }: { role: string | undefined } & SettingsScreenProps) {
   const { data, error, mutate } = useDashboardSettings({ refreshInterval: 0 });
   if (!data && error) {
     return (
@@ -187,7 +187,7 @@ function Hub({ role, tourReplay }: { role: string | undefined } & SettingsHubPro
 }
 
 /** The settings hub: owners and managers only; others see the owner-only notice. */
-export function SettingsHub({ tourReplay }: SettingsHubProps) {
+export function SettingsScreen({ tourReplay }: SettingsScreenProps) {
   const user = useUser();
   const role = user?.role;
   return (

@@ -1,6 +1,6 @@
 // The texting overview and the reactivation batch, which offline never finds anyone to text.
 
-import type { BackendContext } from '../context';
+import type { BackendContext } from '../../context';
 
 export const PROSPECTING_NOTICE =
   'Ruvo does not cold-text. Carrier rules and the TCPA (the federal texting law) forbid texting people who have not opted in.';

@@ -15,7 +15,7 @@ import { useRouteToken } from './route-token';
 const MIN_LENGTH = 8;
 
 /** `/reset/<token>`: sets a new password with the token of the e-mailed link. */
-export function ResetPasswordClient() {
+export function ResetPasswordScreen() {
   const { value, token } = useRouteToken('reset');
   const router = useRouter();
   const push = useToast();

@@ -12,7 +12,7 @@ import { apiMessageOr } from './error-text';
 import { Field, textLink } from './field';
 
 /** `/forgot`: asks for a reset link by e-mail. */
-export function ForgotPage() {
+export function ForgotScreen() {
   const push = useToast();
   const [email, setEmail] = useState('');
   const [busy, setBusy] = useState(false);

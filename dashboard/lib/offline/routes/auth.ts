@@ -1,10 +1,12 @@
 // Signing in without the service, against the offline account of the deployment settings.
 
-import type { BackendContext } from '../context';
+import { DASHBOARD_API as D } from '../../api/paths';
+import type { BackendArea, BackendContext } from '../context';
 import { documentSettings } from '../document';
 import type { OfflineAccountSettings } from '../env';
 import { asObject, trimmedText } from '../json';
 import type { LocalRequest } from '../request';
+import { route } from '../routing';
 
 export const WRONG_CREDENTIALS = 'Wrong username or password.';
 export const SESSION_LIFETIME_MS = 1_209_600_000;
@@ -60,3 +62,7 @@ export function currentUser(context: BackendContext) {
     mfa_enabled: false,
   };
 }
+
+export const authRoutes: BackendArea = {
+  'sign-in': [route('ANY', `${D}/auth/login`, signIn), route('GET', `${D}/me`, currentUser)],
+};

@@ -1,10 +1,10 @@
 // The answering mode and its audit log.
 
-import type { BackendContext } from '../context';
-import { documentList, documentMode, documentSettings } from '../document';
-import { asObject, textOr } from '../json';
-import { isApiMode, toApiMode, toDocumentMode } from '../modes';
-import type { LocalRequest } from '../request';
+import type { BackendContext } from '../../context';
+import { documentList, documentMode, documentSettings } from '../../document';
+import { asObject, textOr } from '../../json';
+import { isApiMode, toApiMode, toDocumentMode } from '../../modes';
+import type { LocalRequest } from '../../request';
 
 const AUDIT_LENGTH = 20;
 const REASON_LENGTH = 280;
