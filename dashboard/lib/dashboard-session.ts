@@ -1,7 +1,6 @@
 // The dashboard shell's session rules: where a visitor without a valid session is sent, and when the token is
 // renewed because it runs out soon.
-import { isAuthenticated } from './auth/hooks';
-import type { AuthState } from './auth/store';
+import { isAuthenticated, type AuthState } from './auth/store';
 import type { ShellInvoke } from './shell-bridge';
 import { normalisePath } from './dashboard-nav';
 

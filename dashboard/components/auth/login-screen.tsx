@@ -6,7 +6,7 @@ import { Suspense, useEffect, useRef, useState, type FormEvent, type ReactNode }
 import { Button } from '@/components/ui/button';
 import { useToast } from '@/components/ui/toast';
 import { api } from '@/lib/api';
-import { authStore, useHydrated, useIsAuthenticated } from '@/lib/auth';
+import { authStore } from '@/lib/auth';
 import {
   isSessionReply,
   qrImageUrl,
@@ -20,6 +20,7 @@ import {
 import { AuthCard, AuthFrame } from './auth-frame';
 import { apiMessageOr } from './error-text';
 import { Field, textLink } from './field';
+import { useHydrated, useIsAuthenticated } from './use-auth-store';
 
 const NO_SESSION = 'The server did not return a session.';
 

@@ -3,10 +3,11 @@
 import Link from 'next/link';
 import { useEffect, useState } from 'react';
 import { RuvoLogo } from '@/components/ui/ruvo-logo';
-import { authStore, ensureDesktopSession, useIsAuthenticated } from '@/lib/auth';
+import { authStore, ensureDesktopSession } from '@/lib/auth';
 import { isOnboardingComplete, onboardingRoute } from '@/lib/onboarding';
 import { shellInvoke } from '@/lib/shell-bridge';
 import { Spinner } from './busy';
+import { useIsAuthenticated } from './use-auth-store';
 
 const buttonLink = 'inline-flex min-h-11 items-center justify-center px-4 text-body';
 

@@ -2,13 +2,14 @@
 
 import { usePathname } from 'next/navigation';
 import { useEffect, useRef, useState, type ReactNode } from 'react';
+import { useHydrated, useIsAuthenticated, useUser } from '@/components/auth/use-auth-store';
 import { ErrorBoundary } from '@/components/providers';
+import { useDashboardSettings } from '@/components/settings/use-dashboard-settings';
 import { api } from '@/lib/api';
-import { authStore, ensureDesktopSession, useHydrated, useIsAuthenticated, useUser } from '@/lib/auth';
+import { authStore, ensureDesktopSession } from '@/lib/auth';
 import { accountLabel, businessNameOrDefault, pickBusinessName } from '@/lib/business-name';
 import { normalisePath } from '@/lib/dashboard-nav';
 import { checkSession, refreshIfDue } from '@/lib/dashboard-session';
-import { useDashboardSettings } from '@/lib/settings/use-dashboard-settings';
 import { isShell, shellInvoke } from '@/lib/shell-bridge';
 import { OfflineBanner } from './offline-banner';
 import { PageFrame } from './page-frame';

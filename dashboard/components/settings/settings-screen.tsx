@@ -7,6 +7,7 @@ import {
 } from 'lucide-react';
 import Link from 'next/link';
 import type { ReactNode } from 'react';
+import { useUser } from '@/components/auth/use-auth-store';
 import { Button } from '@/components/ui/button';
 import { Card } from '@/components/ui/card';
 import { Disclosure } from '@/components/ui/disclosure';
@@ -14,14 +15,14 @@ import { EmptyStateCard } from '@/components/ui/empty-state-card';
 import { PageContainer } from '@/components/ui/page-container';
 import { PageHeader } from '@/components/ui/page-header';
 import { PageState } from '@/components/ui/page-state';
-import { canOpenSettings, OWNER_ONLY_BODY, OWNER_ONLY_TITLE, signOut, useUser } from '@/lib/auth';
+import { canOpenSettings, OWNER_ONLY_BODY, OWNER_ONLY_TITLE, signOut } from '@/lib/auth';
 import { cn } from '@/lib/cn';
 import { deployment } from '@/lib/deployment';
 import { ADDON_ROWS, connectRows, hubRows, planEyebrow, type HubRow } from '@/lib/settings/hub';
 import type { DashboardSettings } from '@/lib/settings/types';
-import { useDashboardSettings } from '@/lib/settings/use-dashboard-settings';
-import { useAnsweringModeInfo } from '@/lib/use-workspace-snapshot';
 import { SettingsRow } from './settings-row';
+import { useDashboardSettings } from './use-dashboard-settings';
+import { useAnsweringModeInfo } from './use-workspace-snapshot';
 
 const ROW_ICONS: Record<string, LucideIcon> = {
   help: LifeBuoy, profile: User, security: ShieldCheck, business: Building2, learning: GraduationCap,

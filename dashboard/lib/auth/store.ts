@@ -39,6 +39,12 @@ export interface AuthState extends AuthSession {
   clear(): void;
 }
 
+/** True while the session has not expired and is held as a token, or as cookies for a known user. */
+export function isAuthenticated(state: AuthState, now = Date.now()): boolean {
+  if (state.expiresAt === null || !(Date.parse(state.expiresAt) > now)) return false;
+  return Boolean(state.token) || (state.cookieSession && state.user !== null);
+}
+
 /** The store, with the flag that turns true once the persisted document has been read. The flag lives apart:
  * a change of it is no change of the session and must never be written to either copy. */
 export type AuthStore = StoreApi<AuthState> & { readonly hydration: StoreApi<{ hydrated: boolean }> };

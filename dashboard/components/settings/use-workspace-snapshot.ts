@@ -1,8 +1,8 @@
 'use client';
 // The workspace snapshot poll: every 5 s while signed in, nothing while signed out.
 import useSWR from 'swr';
-import { useIsAuthenticated } from './auth/hooks';
-import { fetchKey } from './fetch-key';
+import { useIsAuthenticated } from '@/components/auth/use-auth-store';
+import { fetchKey } from '@/lib/fetch-key';
 import {
   answeringModeInfo,
   SNAPSHOT_DEDUPE_MS,
@@ -11,7 +11,7 @@ import {
   snapshotView,
   type WorkspaceSnapshotReply,
   type WorkspaceSnapshotView,
-} from './workspace-snapshot';
+} from '@/lib/workspace-snapshot';
 
 export function useWorkspaceSnapshot(): WorkspaceSnapshotView {
   const authenticated = useIsAuthenticated();
