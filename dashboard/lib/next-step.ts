@@ -42,19 +42,6 @@ export function nextStepFor(pathname: string): NextStep | undefined {
   return Object.hasOwn(NEXT_STEPS, pathname) ? NEXT_STEPS[pathname] : undefined;
 }
 
-/** The campaign composer's three steps, in order. */
-export const CAMPAIGN_STEPS = ['name', 'message', 'review'] as const;
-export type CampaignStep = (typeof CAMPAIGN_STEPS)[number];
-
-export function nextCampaignStep(step: CampaignStep): CampaignStep | undefined {
-  return CAMPAIGN_STEPS[CAMPAIGN_STEPS.indexOf(step) + 1];
-}
-
-export function previousCampaignStep(step: CampaignStep): CampaignStep | undefined {
-  const index = CAMPAIGN_STEPS.indexOf(step);
-  return index > 0 ? CAMPAIGN_STEPS[index - 1] : undefined;
-}
-
 /** Label pairs shown one after the other while a slow operation runs. */
 export const WAITING_STEPS = {
   question: ['Reading the question', 'Searching your notes'],

@@ -5,7 +5,7 @@ import { useRef, useState, type FormEvent } from 'react';
 import { Button } from '@/components/ui/button';
 import { useToast } from '@/components/ui/toast';
 import { apiFetch } from '@/lib/api';
-import { WEB_PASSWORD_RESET_PAGE, WEB_SITE_DOMAIN } from '@/lib/maker-site';
+import { WEB_PASSWORD_RESET_PAGE, WEB_SITE_DOMAIN } from '@/lib/deployment/maker-site';
 import { AuthCard, AuthFrame } from './auth-frame';
 import { Spinner } from './busy';
 import { apiMessageOr } from './error-text';

@@ -6,7 +6,7 @@ import { useEffect, useRef, useState, type FormEvent, type ReactNode } from 'rea
 import { Button } from '@/components/ui/button';
 import { apiFetch } from '@/lib/api';
 import { authStore, type AuthUser } from '@/lib/auth';
-import { inviteErrorText, inviteReasonText, inviteRoleLabel } from '@/lib/sign-in';
+import { inviteErrorText, inviteReasonText, inviteRoleLabel } from '@/lib/auth/sign-in';
 import { AuthCard, AuthFrame } from './auth-frame';
 import { Field, textLink } from './field';
 import { useRouteToken } from './route-token';

@@ -16,7 +16,7 @@ import {
   type LoginStep,
   type SessionReply,
   type SsoDiscovery,
-} from '@/lib/sign-in';
+} from '@/lib/auth/sign-in';
 import { AuthCard, AuthFrame } from './auth-frame';
 import { apiMessageOr } from './error-text';
 import { Field, textLink } from './field';

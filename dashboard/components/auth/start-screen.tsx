@@ -4,8 +4,8 @@ import Link from 'next/link';
 import { useEffect, useState } from 'react';
 import { RuvoLogo } from '@/components/ui/ruvo-logo';
 import { authStore, ensureDesktopSession } from '@/lib/auth';
-import { isOnboardingComplete, onboardingRoute } from '@/lib/onboarding';
-import { shellInvoke } from '@/lib/shell-bridge';
+import { isOnboardingComplete, onboardingRoute } from '@/lib/onboarding/index';
+import { shellInvoke } from '@/lib/desktop/shell-bridge';
 import { Spinner } from './busy';
 import { useIsAuthenticated } from './use-auth-store';
 

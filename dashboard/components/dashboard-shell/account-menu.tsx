@@ -3,8 +3,8 @@
 import Link from 'next/link';
 import { useEffect, useId, useRef, useState } from 'react';
 import { canOpenSettings, signOut, type AuthUser } from '@/lib/auth';
-import { emailInitials } from '@/lib/business-name';
-import { roleLabel } from '@/lib/dashboard-nav';
+import { emailInitials } from '@/lib/workspace/business-name';
+import { roleLabel } from '@/lib/dashboard-shell/nav';
 import { relativeTime } from '@/lib/format';
 
 const ENTRY = 'flex min-h-10 w-full items-center px-4 text-left text-body text-ruvo-text hover:bg-white/[0.04]';

@@ -6,7 +6,7 @@ import { useState } from 'react';
 import { RuvoLogo } from '@/components/ui/ruvo-logo';
 import { Skeleton } from '@/components/ui/skeleton';
 import { cn } from '@/lib/cn';
-import { MAIN_NAV_GROUPS, onMoreRoute, readMoreOpen, roleLabel, storeMoreOpen, visibleNav } from '@/lib/dashboard-nav';
+import { MAIN_NAV_GROUPS, onMoreRoute, readMoreOpen, roleLabel, storeMoreOpen, visibleNav } from '@/lib/dashboard-shell/nav';
 import { pageLocalStorage } from '@/lib/page-storage';
 import { NavLink } from './nav-link';
 

@@ -3,8 +3,8 @@
 import Link from 'next/link';
 import { useEffect } from 'react';
 import { RuvoLogo } from '@/components/ui/ruvo-logo';
-import { buildClientErrorReport } from '@/lib/error-reports';
-import { reportClientError } from '@/lib/error-reporter';
+import { buildClientErrorReport } from '@/lib/errors/reports';
+import { reportClientError } from '@/lib/errors/reporter';
 import { reloadPage, SnagPanel } from './snag-panel';
 
 export interface RouteErrorProps {

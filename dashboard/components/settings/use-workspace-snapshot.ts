@@ -11,7 +11,7 @@ import {
   snapshotView,
   type WorkspaceSnapshotReply,
   type WorkspaceSnapshotView,
-} from '@/lib/workspace-snapshot';
+} from '@/lib/workspace/snapshot';
 
 export function useWorkspaceSnapshot(): WorkspaceSnapshotView {
   const authenticated = useIsAuthenticated();

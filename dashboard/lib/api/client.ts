@@ -1,7 +1,7 @@
 // The request function every call to the API service goes through: where a request goes (the service, the
 // same-origin "/api" prefix or the offline back end), which credentials it carries, how a failed reply becomes an
 // ApiError, and what an expired session (401) leads to. Everything it needs from the page comes in as `ApiClientEnv`.
-import type { ShellInvoke } from '../shell-bridge';
+import type { ShellInvoke } from '../desktop/shell-bridge';
 import { ApiError, formatDetail, isNetworkError, statusMessage } from './errors';
 import { clearSessionEverywhere, type SessionLink } from './session-link';
 

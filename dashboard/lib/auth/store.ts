@@ -5,7 +5,7 @@ import { createJSONStorage, persist } from 'zustand/middleware';
 import { createStore, type StoreApi } from 'zustand/vanilla';
 import { linkSession } from '../api/session-link';
 import { pageLocalStorage, readStored, type KeyValueStorage } from '../page-storage';
-import { isShell, shellInvoke, type ShellInvoke } from '../shell-bridge';
+import { isShell, shellInvoke, type ShellInvoke } from '../desktop/shell-bridge';
 import type { StaffRole } from './roles';
 import { createShellSessionStorage } from './shell-session-storage';
 

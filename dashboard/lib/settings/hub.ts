@@ -10,7 +10,7 @@ import {
   isIntegrationConnectable,
   isIntegrationConnected,
   type IntegrationState,
-} from '../integrations/catalogue';
+} from './integrations';
 import type { DashboardSettings } from './types';
 
 export type HubRowId =

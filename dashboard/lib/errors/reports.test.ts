@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from 'vitest';
-import { buildClientErrorReport, createErrorReporter, redact, CLIENT_ERRORS_PATH } from './error-reports';
+import { buildClientErrorReport, createErrorReporter, redact, CLIENT_ERRORS_PATH } from './reports';
 
 describe('redaction', () => {
   it.each([

@@ -1,6 +1,6 @@
 // The page's one error reporter: every sender shares its five-second window.
-import { apiFetch } from './api';
-import { createErrorReporter } from './error-reports';
+import { apiFetch } from '../api';
+import { createErrorReporter } from './reports';
 
 export const reportClientError = createErrorReporter({
   now: () => Date.now(),

@@ -1,5 +1,5 @@
 // Pages of the maker's web site that the dashboard links to, all under the deployment's web site address.
-import { deployment } from './deployment';
+import { deployment } from './index';
 
 const site = deployment.web_site.replace(/\/+$/, '');
 

@@ -1,5 +1,5 @@
 // The shape of the deployment settings. The values come from deployment.json through the generated module
-// lib/deployment.ts (scripts/gen-deployment.mjs), the only place in the dashboard that carries them.
+// lib/deployment/index.ts (scripts/gen-deployment.mjs), the only place in the dashboard that carries them.
 export interface DeploymentSettings {
   /** API service address; empty means the embedded offline default. */
   readonly api_base: string;

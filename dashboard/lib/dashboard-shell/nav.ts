@@ -1,7 +1,7 @@
 // The dashboard's navigation: the 21 entries in their four groups, which of them a role sees, which one is active,
 // and whether the More list is open.
-import { canOpenRoute } from './auth/roles';
-import { readStored, type KeyValueStorage } from './page-storage';
+import { canOpenRoute } from '../auth/roles';
+import { readStored, type KeyValueStorage } from '../page-storage';
 
 export type NavGroup = 'Today' | 'Grow' | 'Account' | 'More';
 

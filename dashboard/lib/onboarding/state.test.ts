@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { memoryStorage, type KeyValueStorage } from './page-storage';
-import { isOnboardingComplete, markOnboardingComplete, ONBOARDING_FLAG_KEY, onboardingRoute } from './onboarding-state';
+import { memoryStorage, type KeyValueStorage } from '../page-storage';
+import { isOnboardingComplete, markOnboardingComplete, ONBOARDING_FLAG_KEY, onboardingRoute } from './state';
 
 const broken: KeyValueStorage = {
   getItem: () => {

@@ -1,7 +1,7 @@
 // The rules of the sign-in and account entry pages that need no page: where to go after signing in, which step
 // follows a discovery, and the texts of the invite card.
-import { ROLE_LABELS, type StaffRole } from './auth/roles';
-import type { AuthUser } from './auth/store';
+import { ROLE_LABELS, type StaffRole } from './roles';
+import type { AuthUser } from './store';
 
 export const DEFAULT_DESTINATION = '/dashboard';
 const REFUSED_PREFIXES = ['//', '/login', '/forgot', '/reset'];

@@ -1,8 +1,8 @@
 // The dashboard shell's session rules: where a visitor without a valid session is sent, and when the token is
 // renewed because it runs out soon.
-import { isAuthenticated, type AuthState } from './auth/store';
-import type { ShellInvoke } from './shell-bridge';
-import { normalisePath } from './dashboard-nav';
+import { isAuthenticated, type AuthState } from './store';
+import type { ShellInvoke } from '../desktop/shell-bridge';
+import { normalisePath } from '../dashboard-shell/nav';
 
 /** Renew when no more than five days remain. */
 export const REFRESH_WITHIN_MS = 432_000_000;

@@ -1,6 +1,6 @@
 // Whether the workspace's set-up is done, as the start page and the onboarding wizard agree on it.
-import type { ApiRequestOptions } from './api/client';
-import { readStored, type KeyValueStorage } from './page-storage';
+import type { ApiRequestOptions } from '../api/client';
+import { readStored, type KeyValueStorage } from '../page-storage';
 
 export const ONBOARDING_FLAG_KEY = 'ruvo-onboarding-complete';
 

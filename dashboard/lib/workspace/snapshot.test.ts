@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { answeringModeInfo, normaliseAnsweringMode, snapshotView } from './workspace-snapshot';
+import { answeringModeInfo, normaliseAnsweringMode, snapshotView } from './snapshot';
 
 describe('answering mode', () => {
   it.each([

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { AuthState, AuthUser } from './auth/store';
+import type { AuthState, AuthUser } from './store';
 import { checkSession, loginRedirect, refreshIfDue } from './dashboard-session';
 
 const NOW = Date.parse('2026-03-01T12:00:00Z');

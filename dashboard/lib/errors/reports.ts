@@ -1,6 +1,6 @@
 // Client error reports: what the page sends to the API service when something breaks in it, with every secret the
 // message, stack or route may carry taken out first, and at most one report per five seconds.
-import { APP_VERSION } from './version';
+import { APP_VERSION } from '../desktop/version';
 
 export const CLIENT_ERRORS_PATH = '/v1/dashboard/client-errors';
 export const REPORT_INTERVAL_MS = 5_000;

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { memoryStorage } from './page-storage';
-import { isNavActive, NAV_ITEMS, onMoreRoute, readMoreOpen, roleLabel, tabBarNav, tourAnchor, visibleNav } from './dashboard-nav';
+import { memoryStorage } from '../page-storage';
+import { isNavActive, NAV_ITEMS, onMoreRoute, readMoreOpen, roleLabel, tabBarNav, tourAnchor, visibleNav } from './nav';
 
 const labels = (items: { label: string }[]) => items.map((item) => item.label);
 

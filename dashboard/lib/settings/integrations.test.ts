@@ -5,7 +5,7 @@ import {
   integrationMap,
   integrationState,
   type IntegrationSources,
-} from './catalogue';
+} from './integrations';
 
 const ids = INTEGRATION_TILES.map((tile) => tile.id);
 const states = (sources: IntegrationSources) => Object.fromEntries(ids.map((id) => [id, integrationState(sources, id)]));
