@@ -1,6 +1,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { describe, expect, it } from 'vitest';
+import { sourceFiles } from './source-files';
 
 // lib/ holds the rules, types and calls the screens share, testable in Node without a page: nothing in it may use
 // React (or the libraries built on it) or reach into the components. Hooks live beside the components that use them.
@@ -10,14 +11,6 @@ const components = path.join(dashboard, 'components');
 
 /** Module names a lib/ file may not import: React, its renderers and hook libraries, Next.js, the components. */
 const REFUSED = [/^react(-dom)?(\/|$)/, /^swr(\/|$)/, /^next(\/|$)/, /^zustand$/, /^@\/components(\/|$)/];
-
-function sourceFiles(dir: string): string[] {
-  return fs.readdirSync(dir, { withFileTypes: true }).flatMap((entry) => {
-    const full = path.join(dir, entry.name);
-    if (entry.isDirectory()) return sourceFiles(full);
-    return /\.(ts|tsx|mts|mjs|js)$/.test(entry.name) ? [full] : [];
-  });
-}
 
 /** Every module name the file imports or re-exports, statically or dynamically. */
 function importedModules(source: string): string[] {

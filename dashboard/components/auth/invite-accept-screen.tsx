@@ -7,6 +7,7 @@ import { Button } from '@/components/ui/button';
 import { apiFetch } from '@/lib/api';
 import { authStore, type AuthUser } from '@/lib/auth';
 import { inviteErrorText, inviteReasonText, inviteRoleLabel } from '@/lib/auth/sign-in';
+import { routePath } from '@/lib/routes';
 import { AuthCard, AuthFrame } from './auth-frame';
 import { Field, textLink } from './field';
 import { useRouteToken } from './route-token';
@@ -82,7 +83,7 @@ export function InviteAcceptScreen() {
       authStore
         .getState()
         .setSession(reply.session_token, reply.expires_at, { id, email, role, client_id, created_at: new Date().toISOString() });
-      router.replace('/dashboard');
+      router.replace(routePath('home'));
     } catch (failure) {
       setError(inviteErrorText(failure));
     } finally {

@@ -4,8 +4,9 @@ import Link from 'next/link';
 import { useEffect, useState } from 'react';
 import { RuvoLogo } from '@/components/ui/ruvo-logo';
 import { authStore, ensureDesktopSession } from '@/lib/auth';
-import { isOnboardingComplete, onboardingRoute } from '@/lib/onboarding/index';
+import { isOnboardingComplete, onboardingRoute } from '@/lib/onboarding';
 import { shellInvoke } from '@/lib/desktop/shell-bridge';
+import { routePath } from '@/lib/routes';
 import { Spinner } from './busy';
 import { useIsAuthenticated } from './use-auth-store';
 
@@ -22,7 +23,7 @@ function ShellStart() {
       let target = '/login';
       if (signedIn) {
         const role = authStore.getState().user?.role;
-        target = role && role !== 'owner' ? '/dashboard' : onboardingRoute(await isOnboardingComplete());
+        target = role && role !== 'owner' ? routePath('home') : onboardingRoute(await isOnboardingComplete());
       }
       if (alive) window.location.replace(target);
     })();
@@ -41,7 +42,7 @@ function ShellStart() {
 function Welcome() {
   const signedIn = useIsAuthenticated();
   useEffect(() => {
-    if (signedIn) window.location.replace('/dashboard');
+    if (signedIn) window.location.replace(routePath('home'));
   }, [signedIn]);
   return (
     <section className="ruvo-glass flex max-w-md flex-col items-center gap-4 p-8 text-center">

@@ -7,6 +7,7 @@ import { ErrorBoundary } from '@/components/providers';
 import { useDashboardSettings } from '@/components/settings/use-dashboard-settings';
 import { api } from '@/lib/api';
 import { authStore, ensureDesktopSession } from '@/lib/auth';
+import { routePath } from '@/lib/routes';
 import { accountLabel, businessNameOrDefault, pickBusinessName } from '@/lib/workspace/business-name';
 import { normalisePath } from '@/lib/dashboard-shell/nav';
 import { checkSession, refreshIfDue } from '@/lib/auth/dashboard-session';
@@ -112,7 +113,7 @@ function FramedShell({ path, slots, children }: { path: string; slots: ShellSlot
 
 /** The frame of every /dashboard route: held back until the signed-in state is known and valid. */
 export function DashboardShell({ slots = {}, children }: { slots?: ShellSlots; children?: ReactNode }) {
-  const path = normalisePath(usePathname() ?? '/dashboard');
+  const path = normalisePath(usePathname() ?? routePath('home'));
   const [mounted, setMounted] = useState(false);
   useEffect(() => setMounted(true), []);
   const hydrated = useHydrated() && mounted;

@@ -1,6 +1,7 @@
 import Link from 'next/link';
 import { RuvoLogo } from '@/components/ui/ruvo-logo';
 import { longDate } from '@/lib/long-date';
+import { routePath } from '@/lib/routes';
 
 const link = 'inline-flex min-h-11 items-center text-body text-ruvo-brass underline-offset-4 hover:underline';
 
@@ -30,16 +31,16 @@ export function NotFoundScreen({ exportedOn }: { exportedOn: Date }) {
           The link may have moved or this page was retired. Try one of the shortcuts below.
         </p>
         <div className="flex flex-wrap gap-4">
-          <Link href="/dashboard/" className={link}>
+          <Link href={`${routePath('home')}/`} className={link}>
             Back to dashboard
           </Link>
-          <Link href="/dashboard/conversations/" className={link}>
+          <Link href={`${routePath('conversations')}/`} className={link}>
             Open conversations
           </Link>
         </div>
         <p className="text-caption text-ruvo-text-secondary">
           Still stuck?{' '}
-          <Link href="/dashboard/settings/" className="text-ruvo-brass underline-offset-4 hover:underline">
+          <Link href={`${routePath('settings')}/`} className="text-ruvo-brass underline-offset-4 hover:underline">
             Visit settings
           </Link>{' '}
           or sign back in.

@@ -18,6 +18,7 @@ import { PageState } from '@/components/ui/page-state';
 import { canOpenSettings, OWNER_ONLY_BODY, OWNER_ONLY_TITLE, signOut } from '@/lib/auth';
 import { cn } from '@/lib/cn';
 import { deployment } from '@/lib/deployment';
+import { routePath } from '@/lib/routes';
 import { ADDON_ROWS, connectRows, hubRows, planEyebrow, type HubRow } from '@/lib/settings/hub';
 import type { DashboardSettings } from '@/lib/settings/types';
 import { SettingsRow } from './settings-row';
@@ -66,7 +67,7 @@ function ModeCard() {
   const mode = useAnsweringModeInfo();
   return (
     <Card interactive tone="warm">
-      <Link href="/dashboard/settings/mode" className="flex items-start justify-between gap-4" data-mode={mode.mode}>
+      <Link href={routePath('settings-mode')} className="flex items-start justify-between gap-4" data-mode={mode.mode}>
         <span className="flex flex-col gap-1.5">
           <span className="inline-flex items-center gap-2 text-label font-semibold tracking-wide text-ruvo-text-secondary">
             <span aria-hidden="true" className={cn('ruvo-dot', `ruvo-dot-${mode.kind}`)} />
@@ -88,7 +89,7 @@ function ConnectAccounts({ record }: { record: DashboardSettings }) {
     <Section
       eyebrow="Connect your accounts"
       trailing={
-        <Link href="/dashboard/settings/integrations" className="text-body font-medium text-ruvo-brass hover:text-ruvo-text">
+        <Link href={routePath('settings-integrations')} className="text-body font-medium text-ruvo-brass hover:text-ruvo-text">
           Open integrations
         </Link>
       }
@@ -97,7 +98,7 @@ function ConnectAccounts({ record }: { record: DashboardSettings }) {
         {rows.map((row) => (
           <Link
             key={row.id}
-            href="/dashboard/settings/integrations"
+            href={routePath('settings-integrations')}
             data-integration={row.id}
             className="ruvo-ledger-row flex min-h-14 items-center gap-3 px-1 py-3 hover:bg-white/[0.02]"
           >
@@ -150,7 +151,7 @@ function Hub({ role, tourReplay }: { role: string | undefined } & SettingsScreen
         title={data.client?.name ?? ''}
         kicker="The two or three things that keep Ruvo speaking for your shop."
         actions={
-          <Link href="/dashboard/settings/business" className="ruvo-button-primary inline-flex min-h-11 items-center px-4 text-body">
+          <Link href={routePath('settings-business')} className="ruvo-button-primary inline-flex min-h-11 items-center px-4 text-body">
             Edit hours &amp; services
           </Link>
         }

@@ -4,6 +4,7 @@
 import type { ShellInvoke } from '../desktop/shell-bridge';
 import { ApiError, formatDetail, isNetworkError, statusMessage } from './errors';
 import { clearSessionEverywhere, type SessionLink } from './session-link';
+import { isDashboardPath } from '../routes';
 
 export interface ApiRequestOptions extends Omit<RequestInit, 'method' | 'headers' | 'body'> {
   method?: string;
@@ -159,7 +160,7 @@ export function createApiClient(env: ApiClientEnv) {
     } catch {
       // Signing out must not stop at a failing store.
     }
-    env.location.replace(path.startsWith('/dashboard') ? `/login?next=${encodeURIComponent(path)}` : '/login');
+    env.location.replace(isDashboardPath(path) ? `/login?next=${encodeURIComponent(path)}` : '/login');
     return Promise.resolve();
   }
 

@@ -3,6 +3,7 @@
 import { isAuthenticated, type AuthState } from './store';
 import type { ShellInvoke } from '../desktop/shell-bridge';
 import { normalisePath } from '../dashboard-shell/nav';
+import { isDashboardPath } from '../routes';
 
 /** Renew when no more than five days remain. */
 export const REFRESH_WITHIN_MS = 432_000_000;
@@ -10,7 +11,7 @@ export const REFRESH_WITHIN_MS = 432_000_000;
 /** The sign-in address for a visitor on `path`; only dashboard paths come back (and without their query). */
 export function loginRedirect(path: string): string {
   const current = normalisePath(path);
-  return current.startsWith('/dashboard') ? `/login?next=${encodeURIComponent(current)}` : '/login';
+  return isDashboardPath(current) ? `/login?next=${encodeURIComponent(current)}` : '/login';
 }
 
 /** True when the stored expiry is set and lies no more than five days ahead. */

@@ -2,6 +2,7 @@
 // and whether the More list is open.
 import { canOpenRoute } from '../auth/roles';
 import { readStored, type KeyValueStorage } from '../page-storage';
+import { routePath, type RouteId } from '../routes';
 
 export type NavGroup = 'Today' | 'Grow' | 'Account' | 'More';
 
@@ -11,45 +12,47 @@ export interface NavItem {
   readonly group: NavGroup;
 }
 
-export const NAV_ITEMS: readonly NavItem[] = [
-  { label: 'Home', href: '/dashboard', group: 'Today' },
-  { label: 'Conversations', href: '/dashboard/conversations', group: 'Today' },
-  { label: 'Calendar', href: '/dashboard/appointments', group: 'Today' },
-  { label: 'Customers', href: '/dashboard/customers', group: 'Grow' },
-  { label: 'Website', href: '/dashboard/content', group: 'Grow' },
-  { label: 'Settings', href: '/dashboard/settings', group: 'Account' },
-  { label: 'Voice', href: '/dashboard/voice', group: 'More' },
-  { label: 'Calls', href: '/dashboard/calls', group: 'More' },
-  { label: 'Quotes', href: '/dashboard/quotes', group: 'More' },
-  { label: 'Tickets', href: '/dashboard/tickets', group: 'More' },
-  { label: 'Approvals', href: '/dashboard/approvals', group: 'More' },
-  { label: 'Campaigns', href: '/dashboard/campaigns', group: 'More' },
-  { label: 'Insights', href: '/dashboard/insights', group: 'More' },
-  { label: 'Reviews', href: '/dashboard/reviews', group: 'More' },
-  { label: 'Routes', href: '/dashboard/routes', group: 'More' },
-  { label: 'Reports', href: '/dashboard/reports', group: 'More' },
-  { label: 'Marketing', href: '/dashboard/marketing', group: 'More' },
-  { label: 'Digest', href: '/dashboard/digest', group: 'More' },
-  { label: 'Learning', href: '/dashboard/learning', group: 'More' },
-  { label: 'Other businesses', href: '/dashboard/admin/roster', group: 'More' },
-  { label: 'Help', href: '/dashboard/help', group: 'More' },
+const NAV_ROWS: readonly { label: string; route: RouteId; group: NavGroup }[] = [
+  { label: 'Home', route: 'home', group: 'Today' },
+  { label: 'Conversations', route: 'conversations', group: 'Today' },
+  { label: 'Calendar', route: 'appointments', group: 'Today' },
+  { label: 'Customers', route: 'customers', group: 'Grow' },
+  { label: 'Website', route: 'content', group: 'Grow' },
+  { label: 'Settings', route: 'settings', group: 'Account' },
+  { label: 'Voice', route: 'voice', group: 'More' },
+  { label: 'Calls', route: 'calls', group: 'More' },
+  { label: 'Quotes', route: 'quotes', group: 'More' },
+  { label: 'Tickets', route: 'tickets', group: 'More' },
+  { label: 'Approvals', route: 'approvals', group: 'More' },
+  { label: 'Campaigns', route: 'campaigns', group: 'More' },
+  { label: 'Insights', route: 'insights', group: 'More' },
+  { label: 'Reviews', route: 'reviews', group: 'More' },
+  { label: 'Routes', route: 'routes', group: 'More' },
+  { label: 'Reports', route: 'reports', group: 'More' },
+  { label: 'Marketing', route: 'marketing', group: 'More' },
+  { label: 'Digest', route: 'digest', group: 'More' },
+  { label: 'Learning', route: 'learning', group: 'More' },
+  { label: 'Other businesses', route: 'admin-roster', group: 'More' },
+  { label: 'Help', route: 'help', group: 'More' },
 ];
+
+export const NAV_ITEMS: readonly NavItem[] = NAV_ROWS.map(({ label, route, group }) => ({
+  label,
+  href: routePath(route),
+  group,
+}));
 
 export const MAIN_NAV_GROUPS: readonly NavGroup[] = ['Today', 'Grow', 'Account'];
 
-const TAB_TARGETS = new Set([
-  '/dashboard',
-  '/dashboard/conversations',
-  '/dashboard/appointments',
-  '/dashboard/voice',
-  '/dashboard/reports',
-]);
+const TAB_TARGETS = new Set((['home', 'conversations', 'appointments', 'voice', 'reports'] as const).map(routePath));
+
+const HOME = routePath('home');
 
 export const NAV_MORE_OPEN_KEY = 'ruvo-nav-more-open';
 
 /** The guided tour finds its targets by this value: `nav-home` for Home, `nav-` and the last segment otherwise. */
 export function tourAnchor(href: string): string {
-  if (href === '/dashboard') return 'nav-home';
+  if (href === HOME) return 'nav-home';
   return `nav-${href.split('/').filter(Boolean).at(-1)}`;
 }
 
@@ -61,7 +64,7 @@ export function normalisePath(path: string): string {
 /** Home is active only on its own page; every other entry on its target and everything below it. */
 export function isNavActive(href: string, path: string): boolean {
   const current = normalisePath(path);
-  return href === '/dashboard' ? current === '/dashboard' : current.startsWith(href);
+  return href === HOME ? current === HOME : current.startsWith(href);
 }
 
 /** The entries the role sees, in table order. */

@@ -1,4 +1,5 @@
 // Links in the application's own URL scheme (ruvo://…) and the screens they open.
+import { routePath } from '../routes';
 
 /** Cached keys that a returning link (an integration's sign-in, say) makes stale. */
 export const DEEP_LINK_REVALIDATE_PREFIXES = [
@@ -8,7 +9,7 @@ export const DEEP_LINK_REVALIDATE_PREFIXES = [
 ] as const;
 
 /** The route after which those keys are revalidated. */
-export const INTEGRATIONS_ROUTE = '/dashboard/settings/integrations';
+export const INTEGRATIONS_ROUTE = routePath('settings-integrations');
 
 /** The in-application route of a `ruvo:` link, or undefined for anything else. */
 export function deepLinkToRoute(url: string): string | undefined {
@@ -28,12 +29,12 @@ export function deepLinkToRoute(url: string): string | undefined {
     case 'onboarding':
       return `/${host}${query}`;
     case 'dashboard':
-      return `/dashboard${segments.length ? `/${segments.join('/')}` : ''}${query}`;
+      return `${routePath('home')}${segments.length ? `/${segments.join('/')}` : ''}${query}`;
     case 'invite':
     case 'reset':
       return segments.length ? `/${host}/${segments.join('/')}${query}` : undefined;
     default:
-      return `/dashboard${query}`;
+      return `${routePath('home')}${query}`;
   }
 }
 

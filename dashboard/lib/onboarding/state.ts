@@ -1,6 +1,7 @@
 // Whether the workspace's set-up is done, as the start page and the onboarding wizard agree on it.
 import type { ApiRequestOptions } from '../api/client';
 import { readStored, type KeyValueStorage } from '../page-storage';
+import { routePath } from '../routes';
 
 export const ONBOARDING_FLAG_KEY = 'ruvo-onboarding-complete';
 
@@ -41,4 +42,4 @@ export async function markOnboardingComplete(deps: OnboardingStateDeps): Promise
   setFlag(deps.storage);
 }
 
-export const onboardingRoute = (done: boolean) => (done ? '/dashboard' : '/onboarding');
+export const onboardingRoute = (done: boolean) => routePath(done ? 'home' : 'onboarding');

@@ -10,7 +10,7 @@ export function generateStaticParams() {
 
 export default function Page() {
   return (
-    <Suspense fallback={<RouteLoading path="/invite/__placeholder" />}>
+    <Suspense fallback={<RouteLoading route="invite" />}>
       <InviteAcceptScreen />
     </Suspense>
   );

@@ -10,7 +10,7 @@ export function generateStaticParams() {
 
 export default function Page() {
   return (
-    <Suspense fallback={<RouteLoading path="/reset/__placeholder" />}>
+    <Suspense fallback={<RouteLoading route="reset" />}>
       <ResetPasswordScreen />
     </Suspense>
   );
