@@ -1,19 +1,19 @@
-import { routeEntry } from '@/lib/routes';
+import { route as routeOf, type RouteId } from '@/lib/routes';
 import { PageContainer } from './ui/page-container';
 import { PageHeader } from './ui/page-header';
 import { PageState } from './ui/page-state';
 import { Skeleton } from './ui/skeleton';
 
 export interface RouteLoadingProps {
-  /** The exported route path. */
-  path: string;
+  /** The route, by its id in the route table. */
+  route: RouteId;
   /** The value a placeholder route read from its address. */
   value?: string;
 }
 
 /** A route's loading state: its page header over placeholder blocks, until its screen takes over. */
-export function RouteLoading({ path, value }: RouteLoadingProps) {
-  const route = routeEntry(path);
+export function RouteLoading({ route: id, value }: RouteLoadingProps) {
+  const route = routeOf(id);
   return (
     <PageContainer data-route={route.path} data-route-value={value}>
       <PageHeader eyebrow={route.eyebrow} title={route.title} />

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { SHELL_API_GLOBAL, SHELL_IPC_GLOBAL } from '@/lib/shell-bridge-names';
+import { SHELL_API_GLOBAL, SHELL_IPC_GLOBAL } from '@/lib/desktop/shell-bridge-names';
 import { KIT_PREFIX, useHarness } from './harness/harness';
 
 const harness = useHarness();

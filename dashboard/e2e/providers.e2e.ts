@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from 'vitest';
-import { DOWNLOAD_PAGE } from '@/lib/maker-site';
+import { DOWNLOAD_PAGE } from '@/lib/deployment/maker-site';
 import { commandsOf, openInShell, serveDashboardLanding } from './entry-helpers';
 import { useHarness } from './harness/harness';
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { CAMPAIGN_STEPS, nextCampaignStep, nextStepFor, previousCampaignStep } from './next-step';
+import { nextStepFor } from './next-step';
 
 describe('next step', () => {
   it.each([
@@ -15,9 +15,4 @@ describe('next step', () => {
     expect(nextStepFor(page)).toBeUndefined();
   });
 
-  it('walks the campaign composer steps in order with nothing beyond either end', () => {
-    expect(CAMPAIGN_STEPS).toEqual(['name', 'message', 'review']);
-    expect(CAMPAIGN_STEPS.map(nextCampaignStep)).toEqual(['message', 'review', undefined]);
-    expect(CAMPAIGN_STEPS.map(previousCampaignStep)).toEqual([undefined, 'name', 'message']);
-  });
 });

@@ -1,58 +1,51 @@
 // The link at the right of a page header that leads to the page usually visited next.
+import { routePath, type RouteId } from './routes';
 
 export interface NextStep {
   readonly href: string;
   readonly label: string;
 }
 
-const NEXT_STEPS: Readonly<Record<string, NextStep>> = {
-  '/dashboard': { href: '/dashboard/appointments', label: 'See calendar' },
-  '/dashboard/conversations': { href: '/dashboard/appointments', label: 'Open calendar' },
-  '/dashboard/appointments': { href: '/dashboard/routes', label: "Today's route" },
-  '/dashboard/customers': { href: '/dashboard/conversations', label: 'Open inbox' },
-  '/dashboard/content': { href: '/dashboard/reviews', label: 'Ask for reviews' },
-  '/dashboard/settings': { href: '/dashboard/settings/business', label: 'Edit hours & services' },
-  '/dashboard/voice': { href: '/dashboard/settings/channels', label: 'Set up forwarding' },
-  '/dashboard/calls': { href: '/dashboard/voice', label: 'Set the greeting' },
-  '/dashboard/quotes': { href: '/dashboard/customers', label: 'Open customers' },
-  '/dashboard/tickets': { href: '/dashboard/settings/ticketing', label: 'Ticket settings' },
-  '/dashboard/insights': { href: '/dashboard/campaigns', label: 'Open campaigns' },
-  '/dashboard/campaigns': { href: '/dashboard/customers', label: 'See customers' },
-  '/dashboard/settings/marketing': { href: '/dashboard/insights', label: 'Open Insights' },
-  '/dashboard/reviews': { href: '/dashboard/content', label: 'Put them on the site' },
-  '/dashboard/routes': { href: '/dashboard/appointments', label: 'Back to calendar' },
-  '/dashboard/reports': { href: '/dashboard', label: 'Back to Home' },
-  '/dashboard/marketing': { href: '/dashboard/customers', label: 'See customers' },
-  '/dashboard/digest': { href: '/dashboard', label: 'Open Home' },
-  '/dashboard/learning': { href: '/dashboard', label: 'Open Home' },
-  '/dashboard/help': { href: '/dashboard/settings', label: 'Open settings' },
-  '/dashboard/admin/roster': { href: '/dashboard/settings', label: 'Open settings' },
-  '/dashboard/settings/integrations': { href: '/dashboard/appointments', label: 'Open calendar' },
-  '/dashboard/settings/business': { href: '/dashboard/settings/channels', label: 'Set up phone & email' },
-  '/dashboard/settings/sales': { href: '/dashboard/reports', label: 'See conversion by objection' },
-  '/dashboard/settings/channels': { href: '/dashboard/settings/texting', label: 'Texting settings' },
-  '/dashboard/settings/texting': { href: '/dashboard/settings/calls', label: 'Set answering mode' },
-  '/dashboard/settings/calls': { href: '/dashboard/voice', label: 'Set the greeting' },
-  '/dashboard/settings/security': { href: '/dashboard/settings/privacy', label: 'Privacy & export' },
-  '/onboarding': { href: '/dashboard', label: 'Go to Home' },
-};
+/** From which route to which, with the link's text. */
+const NEXT_STEPS: readonly (readonly [RouteId, RouteId, string])[] = [
+  ['home', 'appointments', 'See calendar'],
+  ['conversations', 'appointments', 'Open calendar'],
+  ['appointments', 'routes', "Today's route"],
+  ['customers', 'conversations', 'Open inbox'],
+  ['content', 'reviews', 'Ask for reviews'],
+  ['settings', 'settings-business', 'Edit hours & services'],
+  ['voice', 'settings-channels', 'Set up forwarding'],
+  ['calls', 'voice', 'Set the greeting'],
+  ['quotes', 'customers', 'Open customers'],
+  ['tickets', 'settings-ticketing', 'Ticket settings'],
+  ['insights', 'campaigns', 'Open campaigns'],
+  ['campaigns', 'customers', 'See customers'],
+  ['settings-marketing', 'insights', 'Open Insights'],
+  ['reviews', 'content', 'Put them on the site'],
+  ['routes', 'appointments', 'Back to calendar'],
+  ['reports', 'home', 'Back to Home'],
+  ['marketing', 'customers', 'See customers'],
+  ['digest', 'home', 'Open Home'],
+  ['learning', 'home', 'Open Home'],
+  ['help', 'settings', 'Open settings'],
+  ['admin-roster', 'settings', 'Open settings'],
+  ['settings-integrations', 'appointments', 'Open calendar'],
+  ['settings-business', 'settings-channels', 'Set up phone & email'],
+  ['settings-sales', 'reports', 'See conversion by objection'],
+  ['settings-channels', 'settings-texting', 'Texting settings'],
+  ['settings-texting', 'settings-calls', 'Set answering mode'],
+  ['settings-calls', 'voice', 'Set the greeting'],
+  ['settings-security', 'settings-privacy', 'Privacy & export'],
+  ['onboarding', 'home', 'Go to Home'],
+];
+
+const BY_PATH: ReadonlyMap<string, NextStep> = new Map(
+  NEXT_STEPS.map(([from, to, label]) => [routePath(from), { href: routePath(to), label }]),
+);
 
 /** The next link for a page path, or undefined when the page has none. */
 export function nextStepFor(pathname: string): NextStep | undefined {
-  return Object.hasOwn(NEXT_STEPS, pathname) ? NEXT_STEPS[pathname] : undefined;
-}
-
-/** The campaign composer's three steps, in order. */
-export const CAMPAIGN_STEPS = ['name', 'message', 'review'] as const;
-export type CampaignStep = (typeof CAMPAIGN_STEPS)[number];
-
-export function nextCampaignStep(step: CampaignStep): CampaignStep | undefined {
-  return CAMPAIGN_STEPS[CAMPAIGN_STEPS.indexOf(step) + 1];
-}
-
-export function previousCampaignStep(step: CampaignStep): CampaignStep | undefined {
-  const index = CAMPAIGN_STEPS.indexOf(step);
-  return index > 0 ? CAMPAIGN_STEPS[index - 1] : undefined;
+  return BY_PATH.get(pathname);
 }
 
 /** Label pairs shown one after the other while a slow operation runs. */

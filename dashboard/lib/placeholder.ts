@@ -5,21 +5,15 @@
 //   /ref/_                       the segment when it is not `_`, else query `slug`
 //   /reset/__placeholder, /invite/__placeholder   the segment `token`
 
+import { routePath, type RouteId } from './routes';
+
 /** The fixed segment of routes that read their value from the query. */
 export const QUERY_SEGMENT = '_';
 /** The fixed segment of the token routes in the export. */
 export const TOKEN_SEGMENT = '__placeholder';
 
-export type PlaceholderRoute = 'conversation' | 'ticket' | 'live' | 'ref' | 'reset' | 'invite';
-
-const BASES: Readonly<Record<PlaceholderRoute, string>> = {
-  conversation: '/dashboard/conversations',
-  ticket: '/dashboard/tickets',
-  live: '/dashboard/live',
-  ref: '/ref',
-  reset: '/reset',
-  invite: '/invite',
-};
+/** The placeholder routes, by their ids in the route table. */
+export type PlaceholderRoute = Extract<RouteId, 'conversation' | 'ticket' | 'live' | 'ref' | 'reset' | 'invite'>;
 
 const QUERY_KEYS: Partial<Readonly<Record<PlaceholderRoute, string>>> = {
   conversation: 'id',
@@ -30,12 +24,18 @@ const QUERY_KEYS: Partial<Readonly<Record<PlaceholderRoute, string>>> = {
 
 /** The exported route a placeholder route lives at. */
 export function exportedPath(route: PlaceholderRoute): string {
-  return `${BASES[route]}/${route === 'reset' || route === 'invite' ? TOKEN_SEGMENT : QUERY_SEGMENT}`;
+  return routePath(route);
+}
+
+/** The part of the route's path before its fixed segment. */
+function basePath(route: PlaceholderRoute): string {
+  const path = routePath(route);
+  return path.slice(0, path.lastIndexOf('/'));
 }
 
 /** The segment that follows the route's base in `pathname`, percent-decoded; undefined when there is none. */
 function segmentOf(route: PlaceholderRoute, pathname: string): string | undefined {
-  const base = `${BASES[route]}/`;
+  const base = `${basePath(route)}/`;
   if (!pathname.startsWith(base)) return undefined;
   const segment = pathname.slice(base.length).split('/')[0];
   if (!segment) return undefined;

@@ -1,7 +1,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { describe, expect, it } from 'vitest';
-import { ROUTES, routeEntry } from './routes';
+import { route, ROUTES, routeEntry, routePath } from './routes';
 
 const app = path.resolve(__dirname, '..', 'app', '(frame)');
 
@@ -27,5 +27,14 @@ describe('route table', () => {
     expect(routeEntry('/dashboard/tickets/').title).toBe('Problems from calls and texts, in one queue.');
     expect(routeEntry('/').eyebrow).toBe('Ruvo');
     expect(() => routeEntry('/nowhere')).toThrow('unknown route /nowhere');
+  });
+
+  it('names each route by one id, and an id leads to its row', () => {
+    const ids = ROUTES.map((entry) => entry.id);
+    expect(new Set(ids).size).toBe(ids.length);
+    expect(routePath('home')).toBe('/dashboard');
+    expect(routePath('settings-utility-cis')).toBe('/dashboard/settings/utility-cis');
+    expect(route('conversation').title).toBe('Conversation');
+    expect(() => route('nowhere' as never)).toThrow('unknown route id nowhere');
   });
 });

@@ -1,4 +1,4 @@
-// Writes lib/deployment.ts from the repository's deployment.json (or the file named by RUVO_DEPLOYMENT,
+// Writes lib/deployment/index.ts from the repository's deployment.json (or the file named by RUVO_DEPLOYMENT,
 // relative to the current folder), so that the build carries exactly one copy of the deployment settings.
 // With --if-missing an existing module is kept: unit tests must not replace the settings the export was built with,
 // which the browser tests read.
@@ -10,10 +10,12 @@ const dashboard = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..
 const source = process.env.RUVO_DEPLOYMENT
   ? path.resolve(process.cwd(), process.env.RUVO_DEPLOYMENT)
   : path.resolve(dashboard, '..', 'deployment.json');
-const target = path.join(dashboard, 'lib', 'deployment.ts');
+const target = path.join(dashboard, 'lib', 'deployment', 'index.ts');
+// The module's former place: a copy left there by an older checkout would shadow this one.
+fs.rmSync(path.join(dashboard, 'lib', 'deployment.ts'), { force: true });
 if (process.argv.includes('--if-missing') && fs.existsSync(target)) process.exit(0);
 
-// Every setting the dashboard reads (lib/deployment-settings.ts), with the kind of value it must have.
+// Every setting the dashboard reads (lib/deployment/settings.ts), with the kind of value it must have.
 // Unknown keys are carried along.
 const shape = {
   api_base: 'string',
@@ -73,7 +75,7 @@ if (problems.length > 0) {
 }
 
 const text = `// Generated from ${path.relative(dashboard, source)} by scripts/gen-deployment.mjs; do not edit.
-import type { DeploymentSettings } from './deployment-settings';
+import type { DeploymentSettings } from './settings';
 
 export const deployment: DeploymentSettings = ${JSON.stringify(settings, null, 2)};
 `;

@@ -1,5 +1,5 @@
-import { StartPage } from '@/components/auth/start-page';
+import { StartScreen } from '@/components/auth/start-screen';
 
 export default function Page() {
-  return <StartPage />;
+  return <StartScreen />;
 }

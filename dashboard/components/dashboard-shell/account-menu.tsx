@@ -3,8 +3,9 @@
 import Link from 'next/link';
 import { useEffect, useId, useRef, useState } from 'react';
 import { canOpenSettings, signOut, type AuthUser } from '@/lib/auth';
-import { emailInitials } from '@/lib/business-name';
-import { roleLabel } from '@/lib/dashboard-nav';
+import { routePath } from '@/lib/routes';
+import { emailInitials } from '@/lib/workspace/business-name';
+import { roleLabel } from '@/lib/dashboard-shell/nav';
 import { relativeTime } from '@/lib/format';
 
 const ENTRY = 'flex min-h-10 w-full items-center px-4 text-left text-body text-ruvo-text hover:bg-white/[0.04]';
@@ -62,20 +63,20 @@ export function AccountMenu({ user }: { user: AuthUser | null }) {
             </p>
           </div>
           <hr className="ruvo-hairline mb-1" />
-          <Link role="menuitem" href="/dashboard/settings/profile" onClick={close} className={ENTRY}>
+          <Link role="menuitem" href={routePath('settings-profile')} onClick={close} className={ENTRY}>
             Your profile
           </Link>
           {canOpenSettings(user?.role) ? (
             <>
-              <Link role="menuitem" href="/dashboard/settings" onClick={close} className={ENTRY}>
+              <Link role="menuitem" href={routePath('settings')} onClick={close} className={ENTRY}>
                 Settings
               </Link>
-              <Link role="menuitem" href="/dashboard/settings/mode" onClick={close} className={ENTRY}>
+              <Link role="menuitem" href={routePath('settings-mode')} onClick={close} className={ENTRY}>
                 How Ruvo answers
               </Link>
             </>
           ) : null}
-          <Link role="menuitem" href="/dashboard/help" onClick={close} className={ENTRY}>
+          <Link role="menuitem" href={routePath('help')} onClick={close} className={ENTRY}>
             Help
           </Link>
           <button type="button" role="menuitem" onClick={() => void signOut()} className={ENTRY}>

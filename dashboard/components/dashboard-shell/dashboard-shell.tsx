@@ -2,14 +2,16 @@
 
 import { usePathname } from 'next/navigation';
 import { useEffect, useRef, useState, type ReactNode } from 'react';
+import { useHydrated, useIsAuthenticated, useUser } from '@/components/auth/use-auth-store';
 import { ErrorBoundary } from '@/components/providers';
+import { useDashboardSettings } from '@/components/settings/use-dashboard-settings';
 import { api } from '@/lib/api';
-import { authStore, ensureDesktopSession, useHydrated, useIsAuthenticated, useUser } from '@/lib/auth';
-import { accountLabel, businessNameOrDefault, pickBusinessName } from '@/lib/business-name';
-import { normalisePath } from '@/lib/dashboard-nav';
-import { checkSession, refreshIfDue } from '@/lib/dashboard-session';
-import { useDashboardSettings } from '@/lib/settings/use-dashboard-settings';
-import { isShell, shellInvoke } from '@/lib/shell-bridge';
+import { authStore, ensureDesktopSession } from '@/lib/auth';
+import { routePath } from '@/lib/routes';
+import { accountLabel, businessNameOrDefault, pickBusinessName } from '@/lib/workspace/business-name';
+import { normalisePath } from '@/lib/dashboard-shell/nav';
+import { checkSession, refreshIfDue } from '@/lib/auth/dashboard-session';
+import { isShell, shellInvoke } from '@/lib/desktop/shell-bridge';
 import { OfflineBanner } from './offline-banner';
 import { PageFrame } from './page-frame';
 import { ShellHeader } from './shell-header';
@@ -111,7 +113,7 @@ function FramedShell({ path, slots, children }: { path: string; slots: ShellSlot
 
 /** The frame of every /dashboard route: held back until the signed-in state is known and valid. */
 export function DashboardShell({ slots = {}, children }: { slots?: ShellSlots; children?: ReactNode }) {
-  const path = normalisePath(usePathname() ?? '/dashboard');
+  const path = normalisePath(usePathname() ?? routePath('home'));
   const [mounted, setMounted] = useState(false);
   useEffect(() => setMounted(true), []);
   const hydrated = useHydrated() && mounted;

@@ -1,6 +1,6 @@
 import Link from 'next/link';
 import { cn } from '@/lib/cn';
-import { isNavActive, tourAnchor, type NavItem } from '@/lib/dashboard-nav';
+import { isNavActive, tourAnchor, type NavItem } from '@/lib/dashboard-shell/nav';
 
 /** A navigation entry: highlighted and marked as the current page when active; the tour finds it by data-tour. */
 export function NavLink({ item, path, className, activeClassName, label }: {

@@ -6,8 +6,9 @@ import { useState } from 'react';
 import { RuvoLogo } from '@/components/ui/ruvo-logo';
 import { Skeleton } from '@/components/ui/skeleton';
 import { cn } from '@/lib/cn';
-import { MAIN_NAV_GROUPS, onMoreRoute, readMoreOpen, roleLabel, storeMoreOpen, visibleNav } from '@/lib/dashboard-nav';
+import { MAIN_NAV_GROUPS, onMoreRoute, readMoreOpen, roleLabel, storeMoreOpen, visibleNav } from '@/lib/dashboard-shell/nav';
 import { pageLocalStorage } from '@/lib/page-storage';
+import { routePath } from '@/lib/routes';
 import { NavLink } from './nav-link';
 
 const ENTRY = 'flex min-h-10 items-center rounded-(--radius-md) px-3 text-body text-ruvo-text-secondary hover:text-ruvo-text';
@@ -34,7 +35,7 @@ export function Sidebar({ path, role, businessName, accountLabel }: SidebarProps
   };
   return (
     <aside className="hidden w-60 shrink-0 flex-col gap-4 border-r border-ruvo-rule bg-ruvo-paper px-3 py-5 md:flex" aria-label="Dashboard">
-      <Link href="/dashboard" className="flex items-center gap-2 px-3">
+      <Link href={routePath('home')} className="flex items-center gap-2 px-3">
         <RuvoLogo size={28} />
       </Link>
       <div className="px-3" data-business-name="">

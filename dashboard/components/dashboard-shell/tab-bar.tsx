@@ -1,4 +1,4 @@
-import { tabBarNav } from '@/lib/dashboard-nav';
+import { tabBarNav } from '@/lib/dashboard-shell/nav';
 import { NavLink } from './nav-link';
 
 /** The bottom tab bar below 768 px: Home, Conversations, Calendar, Voice and Reports as the role allows. */

@@ -3,8 +3,9 @@
 import Link from 'next/link';
 import { useEffect } from 'react';
 import { RuvoLogo } from '@/components/ui/ruvo-logo';
-import { buildClientErrorReport } from '@/lib/error-reports';
-import { reportClientError } from '@/lib/error-reporter';
+import { buildClientErrorReport } from '@/lib/errors/reports';
+import { reportClientError } from '@/lib/errors/reporter';
+import { routePath } from '@/lib/routes';
 import { reloadPage, SnagPanel } from './snag-panel';
 
 export interface RouteErrorProps {
@@ -31,7 +32,7 @@ export function RouteError({ error, reset, variant }: RouteErrorProps) {
       lead={<RuvoLogo size={32} />}
       eyebrow="Something interrupted Ruvo"
       extra={
-        <Link href="/dashboard" className="inline-flex min-h-11 items-center px-2 text-body text-ruvo-brass">
+        <Link href={routePath('home')} className="inline-flex min-h-11 items-center px-2 text-body text-ruvo-brass">
           Back to dashboard
         </Link>
       }

@@ -3,8 +3,8 @@
 import { useRouter } from 'next/navigation';
 import { useEffect } from 'react';
 import { useSWRConfig } from 'swr';
-import { deepLinkAction, revalidateDeepLinkKeys } from '@/lib/deep-links';
-import { DEEP_LINK_EVENT, listen } from '@/lib/shell-bridge';
+import { deepLinkAction, revalidateDeepLinkKeys } from '@/lib/desktop/deep-links';
+import { DEEP_LINK_EVENT, listen } from '@/lib/desktop/shell-bridge';
 
 /** Opens the screen of a `ruvo:` link the shell announces, through the client router so the caches stay. */
 export function DeepLinkListener() {

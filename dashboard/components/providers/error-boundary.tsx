@@ -2,8 +2,8 @@
 
 import { Component, type ErrorInfo, type ReactNode } from 'react';
 import { reloadPage, SnagPanel } from '@/components/errors/snag-panel';
-import { buildClientErrorReport } from '@/lib/error-reports';
-import { reportClientError } from '@/lib/error-reporter';
+import { buildClientErrorReport } from '@/lib/errors/reports';
+import { reportClientError } from '@/lib/errors/reporter';
 
 export interface ErrorBoundaryProps {
   /** The route the children show; a new route clears a shown failure. */

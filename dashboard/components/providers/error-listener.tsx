@@ -1,8 +1,8 @@
 'use client';
 
 import { useEffect } from 'react';
-import { buildClientErrorReport } from '@/lib/error-reports';
-import { currentRoute, reportClientError } from '@/lib/error-reporter';
+import { buildClientErrorReport } from '@/lib/errors/reports';
+import { currentRoute, reportClientError } from '@/lib/errors/reporter';
 
 /** Reports the page's uncaught errors and unhandled rejections. */
 export function ErrorListener() {

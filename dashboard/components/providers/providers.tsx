@@ -5,7 +5,7 @@ import { LazyMotion } from 'motion/react';
 import { useState, type ReactNode } from 'react';
 import { SWRConfig, type SWRConfiguration } from 'swr';
 import { ToastProvider } from '@/components/ui/toast';
-import { UpdateBanner } from '@/components/update-banner';
+import { UpdateBanner } from '@/components/desktop/update-banner';
 import { apiFetch } from '@/lib/api';
 import { DeepLinkListener } from './deep-link-listener';
 import { ErrorBoundary } from './error-boundary';

@@ -5,6 +5,7 @@ import Link from 'next/link';
 import type { ReactNode } from 'react';
 import { PageContainer } from '@/components/ui/page-container';
 import { PageHeaderWithNext } from '@/components/ui/page-header-with-next';
+import { routePath } from '@/lib/routes';
 
 export interface SettingsPageShellProps {
   eyebrow?: ReactNode;
@@ -20,7 +21,7 @@ export interface SettingsPageShellProps {
 function BackToSettings() {
   return (
     <Link
-      href="/dashboard/settings"
+      href={routePath('settings')}
       className="inline-flex min-h-11 items-center gap-1.5 self-start text-body text-ruvo-text-secondary hover:text-ruvo-text"
     >
       <ArrowLeft aria-hidden="true" className="size-4" />
@@ -62,7 +63,7 @@ export function AddonSettingsPageShell({
   return (
     <PageContainer>
       <BackToSettings />
-      <PageHeaderWithNext eyebrow={eyebrow} title={title} kicker={kicker} pathname="/dashboard/settings" />
+      <PageHeaderWithNext eyebrow={eyebrow} title={title} kicker={kicker} pathname={routePath('settings')} />
       {children}
     </PageContainer>
   );

@@ -1,7 +1,7 @@
 // A fake desktop shell for pages under test: the internal bridge object (whose presence means "in the shell")
 // and the scripting object with core.invoke and event listen/unlisten, answered by the test's own handlers.
 import type { BrowserContext, Page } from 'playwright-core';
-import { SHELL_API_GLOBAL, SHELL_IPC_GLOBAL } from '@/lib/shell-bridge-names';
+import { SHELL_API_GLOBAL, SHELL_IPC_GLOBAL } from '@/lib/desktop/shell-bridge-names';
 
 export type CommandHandler = (args: Record<string, unknown>) => unknown | Promise<unknown>;
 

@@ -1,9 +1,10 @@
 // The request function every call to the API service goes through: where a request goes (the service, the
 // same-origin "/api" prefix or the offline back end), which credentials it carries, how a failed reply becomes an
 // ApiError, and what an expired session (401) leads to. Everything it needs from the page comes in as `ApiClientEnv`.
-import type { ShellInvoke } from '../shell-bridge';
+import type { ShellInvoke } from '../desktop/shell-bridge';
 import { ApiError, formatDetail, isNetworkError, statusMessage } from './errors';
 import { clearSessionEverywhere, type SessionLink } from './session-link';
+import { isDashboardPath } from '../routes';
 
 export interface ApiRequestOptions extends Omit<RequestInit, 'method' | 'headers' | 'body'> {
   method?: string;
@@ -159,7 +160,7 @@ export function createApiClient(env: ApiClientEnv) {
     } catch {
       // Signing out must not stop at a failing store.
     }
-    env.location.replace(path.startsWith('/dashboard') ? `/login?next=${encodeURIComponent(path)}` : '/login');
+    env.location.replace(isDashboardPath(path) ? `/login?next=${encodeURIComponent(path)}` : '/login');
     return Promise.resolve();
   }
 

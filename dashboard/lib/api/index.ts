@@ -1,7 +1,7 @@
 // The API client of this page, wired to the page's own fetch, cookies, location, shell bridge and offline back end.
 import { deployment } from '../deployment';
-import * as localBackend from '../local-backend';
-import { isShell, shellInvoke } from '../shell-bridge';
+import * as localBackend from '../offline/local-backend';
+import { isShell, shellInvoke } from '../desktop/shell-bridge';
 import { createApiClient, type ApiClientEnv } from './client';
 import { createApi } from './methods';
 import { sessionLink } from './session-link';

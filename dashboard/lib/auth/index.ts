@@ -1,7 +1,15 @@
 // Everything of the signed-in state that screens use.
 export * from './roles';
 export * from './map-center';
-export { AUTH_STORAGE_KEY, authStore, type AuthSession, type AuthState, type AuthStore, type AuthUser } from './store';
+export {
+  AUTH_STORAGE_KEY,
+  authStore,
+  isAuthenticated,
+  type AuthSession,
+  type AuthState,
+  type AuthStore,
+  type AuthUser,
+} from './store';
 export {
   clearPersistedDesktopSession,
   ensureDesktopSession,
@@ -10,4 +18,3 @@ export {
   signOut,
   type RefreshOutcome,
 } from './session';
-export { isAuthenticated, useAuthStore, useHydrated, useIsAuthenticated, useUser } from './hooks';

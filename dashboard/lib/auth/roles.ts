@@ -1,5 +1,6 @@
 // Who may open what. The rules hide navigation entries and gate the owner-only screens; they never block a route
 // that is opened directly.
+import { routePath } from '../routes';
 
 export type StaffRole = 'owner' | 'manager' | 'agent' | 'billing_admin' | 'read_only';
 
@@ -22,8 +23,8 @@ export const canManageStaff = (role: MaybeRole) => role === 'owner' || role === 
 export const canManageBilling = (role: MaybeRole) => role === 'owner' || role === 'billing_admin';
 export const canChangeNumbers = (role: MaybeRole) => role === 'owner';
 
-const SETTINGS = '/dashboard/settings';
-const AGENT_ROUTES = new Set(['/dashboard', '/dashboard/conversations', '/dashboard/help']);
+const SETTINGS = routePath('settings');
+const AGENT_ROUTES = new Set((['home', 'conversations', 'help'] as const).map(routePath));
 
 export function canOpenRoute(role: MaybeRole, path: string): boolean {
   if (path === SETTINGS || path.startsWith(`${SETTINGS}/`)) {

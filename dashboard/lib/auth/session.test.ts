@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { ApiError } from '../api/errors';
 import { memoryStorage } from '../page-storage';
-import type { ShellInvoke } from '../shell-bridge';
+import type { ShellInvoke } from '../desktop/shell-bridge';
 import { createDesktopSession, RESTORE_FAILED_WARNING } from './session';
 import { AUTH_STORAGE_KEY, createAuthStore } from './store';
 

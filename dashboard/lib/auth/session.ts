@@ -2,7 +2,7 @@
 import { api as pageApi } from '../api';
 import { ApiError } from '../api/errors';
 import { clearSessionEverywhere } from '../api/session-link';
-import { isShell, shellInvoke, type ShellInvoke } from '../shell-bridge';
+import { isShell, shellInvoke, type ShellInvoke } from '../desktop/shell-bridge';
 import { authStore, type AuthStore, type AuthUser } from './store';
 
 export const RESTORE_FAILED_WARNING = '[desktop-session] keyring session restore failed:';

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { memoryStorage, type KeyValueStorage } from '../page-storage';
-import type { ShellInvoke } from '../shell-bridge';
+import type { ShellInvoke } from '../desktop/shell-bridge';
 import { createShellSessionStorage } from './shell-session-storage';
 
 function adapter({ shell = true, local = memoryStorage() as KeyValueStorage | null, shellReply = null as unknown, fails = false } = {}) {

@@ -1,7 +1,7 @@
 // Where the persisted sign-in document lives: the web view's local storage, mirrored in the desktop shell's
 // session store (kept outside the web view). The shell's copy is read only when local storage holds nothing.
 import type { KeyValueStorage } from '../page-storage';
-import type { ShellInvoke } from '../shell-bridge';
+import type { ShellInvoke } from '../desktop/shell-bridge';
 
 export interface ShellSessionStorageDeps {
   local: KeyValueStorage | null;

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { memoryStorage } from '../page-storage';
-import type { ShellInvoke } from '../shell-bridge';
+import type { ShellInvoke } from '../desktop/shell-bridge';
 import { AUTH_STORAGE_KEY, createAuthStore, hydrateAuthStore } from './store';
 
 const user = { id: 'u1', email: 'owner@shop.test', role: 'owner' as const, client_id: 'c1' };

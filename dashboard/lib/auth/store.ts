@@ -5,7 +5,7 @@ import { createJSONStorage, persist } from 'zustand/middleware';
 import { createStore, type StoreApi } from 'zustand/vanilla';
 import { linkSession } from '../api/session-link';
 import { pageLocalStorage, readStored, type KeyValueStorage } from '../page-storage';
-import { isShell, shellInvoke, type ShellInvoke } from '../shell-bridge';
+import { isShell, shellInvoke, type ShellInvoke } from '../desktop/shell-bridge';
 import type { StaffRole } from './roles';
 import { createShellSessionStorage } from './shell-session-storage';
 
@@ -37,6 +37,12 @@ export interface AuthState extends AuthSession {
   setSession(token: string | null, expiresAt: string | null, user: AuthUser | null, cookieSession?: boolean): void;
   setUser(user: AuthUser | null): void;
   clear(): void;
+}
+
+/** True while the session has not expired and is held as a token, or as cookies for a known user. */
+export function isAuthenticated(state: AuthState, now = Date.now()): boolean {
+  if (state.expiresAt === null || !(Date.parse(state.expiresAt) > now)) return false;
+  return Boolean(state.token) || (state.cookieSession && state.user !== null);
 }
 
 /** The store, with the flag that turns true once the persisted document has been read. The flag lives apart:

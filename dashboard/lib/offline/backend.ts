@@ -1,7 +1,7 @@
 // The offline back end: answers the dashboard's requests from the workspace kept in local storage when the API
 // service is not configured, switched off, or out of reach.
 
-import type { BackendAreaSource, BackendContext } from './context';
+import type { BackendArea, BackendAreaSource, BackendContext } from './context';
 import { createDocumentStore } from './document';
 import { isAbsoluteHttpUrl, type LocalBffEnv } from './env';
 import { readIdentity, workspaceTimezone, writeIdentity } from './identity';
@@ -15,7 +15,13 @@ import { CHAT_HISTORY_PREFIX, FORCE_OFFLINE_KEY, WORKSPACE_KEYS } from './storag
 import { createTextingStore } from './texting-settings';
 import { createTicketSwitchStore } from './ticket-switches';
 import { createTimes } from './time';
-import { workspaceArea } from './routes/workspace-area';
+import { authRoutes } from './routes/auth';
+import { homeRoutes } from './routes/home';
+import { notificationsRoutes } from './routes/notifications';
+import { settingsRoutes } from './routes/settings';
+
+/** The areas every back end answers, in the order their rows are tried within a slot. */
+const DASHBOARD_AREAS: readonly BackendArea[] = [authRoutes, homeRoutes, notificationsRoutes, settingsRoutes];
 
 export interface LocalBff {
   /** A reply (a copy, safe to change), or PASSTHROUGH for the network; throws a refusal. */
@@ -74,7 +80,7 @@ export function createLocalBff(env: LocalBffEnv, areas: readonly BackendAreaSour
 
   // Areas given as functions get this instance's context, so in-memory stores of their own start fresh with it.
   const table = buildRouteTable<BackendContext>(
-    [workspaceArea, ...areas].map((area) => (typeof area === 'function' ? area(context) : area)),
+    [...DASHBOARD_AREAS, ...areas].map((area) => (typeof area === 'function' ? area(context) : area)),
   );
 
   return {

@@ -3,6 +3,8 @@
 
 import type { JsonObject } from './json';
 import type { Times } from './time';
+import { conversationHref } from '../placeholder';
+import { routePath } from '../routes';
 
 export interface ReportFigures extends JsonObject {
   recovered_cents: number;
@@ -283,7 +285,7 @@ export function demoWorkspace(times: Times, clientId: string): Workspace {
       headline: 'Ruvo is watching, not answering yet',
       detail: 'Calls and messages are logged, but Ruvo will not reply to customers until you turn answering on.',
       cta_label: 'Turn on answering',
-      cta_href: '/dashboard/settings/mode',
+      cta_href: routePath('settings-mode'),
       priority: 1,
     },
     {
@@ -293,7 +295,7 @@ export function demoWorkspace(times: Times, clientId: string): Workspace {
       detail: 'He was quoted $1,500 elsewhere for a gas water heater and asked for a call back today.',
       cta_label: 'Call James',
       cta_tel: JAMES.phone,
-      cta_href: '/dashboard/conversations/_?id=conv-demo-2',
+      cta_href: conversationHref('conv-demo-2'),
       priority: 2,
     },
   ];
@@ -306,7 +308,7 @@ export function demoWorkspace(times: Times, clientId: string): Workspace {
       body: 'Tankless heater maintenance, Thursday at 2 pm.',
       created_at: times.hoursFromNow(-26.45),
       source: 'ruvo',
-      link: '/dashboard/appointments',
+      link: routePath('appointments'),
       is_read: false,
     },
     {
@@ -316,7 +318,7 @@ export function demoWorkspace(times: Times, clientId: string): Workspace {
       body: 'Ruvo handed the conversation to you. He asked for a call back today.',
       created_at: times.hoursFromNow(-4.45),
       source: 'ruvo',
-      link: '/dashboard/conversations/_?id=conv-demo-2',
+      link: conversationHref('conv-demo-2'),
       is_read: false,
     },
     {
@@ -326,7 +328,7 @@ export function demoWorkspace(times: Times, clientId: string): Workspace {
       body: '"Fast, friendly and fair." — Dana W.',
       created_at: times.hoursFromNow(-72),
       source: 'reviews',
-      link: '/dashboard/reviews',
+      link: routePath('reviews'),
       is_read: true,
     },
   ];

@@ -1,7 +1,7 @@
 // What the offline back end is given from outside. Only lib/offline/browser.ts binds these to the page's globals;
 // tests pass fakes.
 
-import type { DeploymentSettings } from '../deployment-settings';
+import type { DeploymentSettings } from '../deployment/settings';
 import type { RefusalFactory } from './refusal';
 
 /** The part of Web Storage the back end uses (key/length enumerate keys for the reset). */

@@ -2,6 +2,7 @@
 // add-on shortcuts, and the accounts still to connect.
 import { canManageBilling, canManageStaff } from '../auth/roles';
 import { cents } from '../format';
+import { routePath, type RouteId } from '../routes';
 import {
   INTEGRATION_TILES,
   integrationAccountLabel,
@@ -10,7 +11,7 @@ import {
   isIntegrationConnectable,
   isIntegrationConnected,
   type IntegrationState,
-} from '../integrations/catalogue';
+} from './integrations';
 import type { DashboardSettings } from './types';
 
 export type HubRowId =
@@ -32,44 +33,42 @@ export type HubGroup = 'first' | 'workspace' | 'advanced';
 interface RowSpec {
   id: HubRowId;
   title: string;
-  href: string;
+  /** The screen the row opens; the account row opens the account page outside the dashboard instead. */
+  route?: RouteId;
   subtitle?: string;
 }
 
 const ROWS: readonly RowSpec[] = [
-  { id: 'help', title: 'Help centre', subtitle: 'How-to articles, and a bot that only answers from them.', href: '/dashboard/help' },
-  { id: 'profile', title: 'Your profile', subtitle: 'Your name, sign-in email and password.', href: '/dashboard/settings/profile' },
-  { id: 'security', title: 'Sign-in security', subtitle: 'Authenticator, recovery codes, and SSO.', href: '/dashboard/settings/security' },
-  { id: 'business', title: 'Business profile', subtitle: 'Hours, services, pricing, tone.', href: '/dashboard/settings/business' },
-  { id: 'learning', title: 'Learning', subtitle: "Weekly suggestions from last week's owner replies. You approve.", href: '/dashboard/learning' },
-  { id: 'sales', title: 'Sales psychology', subtitle: 'Style, packages you entered, honest objection handling.', href: '/dashboard/settings/sales' },
-  { id: 'notifications', title: 'Notifications', subtitle: 'What alerts you get and when.', href: '/dashboard/settings/notifications' },
-  { id: 'marketing', title: 'Competitor & seasonal', subtitle: 'Weekly briefs and seasonal drafts. Off until you turn them on.', href: '/dashboard/settings/marketing' },
-  { id: 'staff', title: 'Staff list', href: '/dashboard/settings/staff' },
-  { id: 'integrations', title: 'Integrations', href: '/dashboard/settings/integrations' },
-  { id: 'utility', title: 'Utility billing & outages', subtitle: 'For water utilities: connect billing and outage systems.', href: '/dashboard/settings/utility-cis' },
-  { id: 'ticketing', title: 'Tickets', subtitle: 'Log problems from calls. Off until you turn it on.', href: '/dashboard/settings/ticketing' },
-  { id: 'channels', title: 'Messaging channels', subtitle: 'Phone number, email domain, test sends.', href: '/dashboard/settings/channels' },
-  { id: 'texting', title: 'Texting', subtitle: 'Customer SMS. Off until you turn each feature on.', href: '/dashboard/settings/texting' },
-  { id: 'calls', title: 'Calls & answering', subtitle: 'Always / after-hours / overflow, recordings, deposits.', href: '/dashboard/settings/calls' },
-  { id: 'widget', title: 'Chat widget', subtitle: 'Colors, greeting, behaviour on your website.', href: '/dashboard/settings/widget' },
-  { id: 'billing', title: 'Billing', href: '/dashboard/settings/billing' },
-  { id: 'payments', title: 'Customer payments', subtitle: 'Let customers pay a quote from their phone.', href: '/dashboard/settings/payments' },
-  { id: 'locations', title: 'Locations', subtitle: 'Shops and yards for a multi-truck company.', href: '/dashboard/settings/locations' },
-  { id: 'roster', title: 'Other businesses', subtitle: 'Every shop under this account.', href: '/dashboard/admin/roster' },
-  { id: 'screening', title: 'Inbound screening', subtitle: 'Blocklist, allowlist, and screened spam calls.', href: '/dashboard/settings/screening' },
-  { id: 'account', title: 'Account & password', subtitle: 'Your plan and password are managed on your online account.', href: '' },
-  { id: 'refer', title: 'Refer a business', subtitle: 'Credit when a business you refer subscribes.', href: '/dashboard/settings/refer' },
-  { id: 'privacy', title: 'Privacy & data export', subtitle: 'Download everything Ruvo stores for this workspace.', href: '/dashboard/settings/privacy' },
+  { id: 'help', title: 'Help centre', subtitle: 'How-to articles, and a bot that only answers from them.', route: 'help' },
+  { id: 'profile', title: 'Your profile', subtitle: 'Your name, sign-in email and password.', route: 'settings-profile' },
+  { id: 'security', title: 'Sign-in security', subtitle: 'Authenticator, recovery codes, and SSO.', route: 'settings-security' },
+  { id: 'business', title: 'Business profile', subtitle: 'Hours, services, pricing, tone.', route: 'settings-business' },
+  { id: 'learning', title: 'Learning', subtitle: "Weekly suggestions from last week's owner replies. You approve.", route: 'learning' },
+  { id: 'sales', title: 'Sales psychology', subtitle: 'Style, packages you entered, honest objection handling.', route: 'settings-sales' },
+  { id: 'notifications', title: 'Notifications', subtitle: 'What alerts you get and when.', route: 'settings-notifications' },
+  { id: 'marketing', title: 'Competitor & seasonal', subtitle: 'Weekly briefs and seasonal drafts. Off until you turn them on.', route: 'settings-marketing' },
+  { id: 'staff', title: 'Staff list', route: 'settings-staff' },
+  { id: 'integrations', title: 'Integrations', route: 'settings-integrations' },
+  { id: 'utility', title: 'Utility billing & outages', subtitle: 'For water utilities: connect billing and outage systems.', route: 'settings-utility-cis' },
+  { id: 'ticketing', title: 'Tickets', subtitle: 'Log problems from calls. Off until you turn it on.', route: 'settings-ticketing' },
+  { id: 'channels', title: 'Messaging channels', subtitle: 'Phone number, email domain, test sends.', route: 'settings-channels' },
+  { id: 'texting', title: 'Texting', subtitle: 'Customer SMS. Off until you turn each feature on.', route: 'settings-texting' },
+  { id: 'calls', title: 'Calls & answering', subtitle: 'Always / after-hours / overflow, recordings, deposits.', route: 'settings-calls' },
+  { id: 'widget', title: 'Chat widget', subtitle: 'Colors, greeting, behaviour on your website.', route: 'settings-widget' },
+  { id: 'billing', title: 'Billing', route: 'settings-billing' },
+  { id: 'payments', title: 'Customer payments', subtitle: 'Let customers pay a quote from their phone.', route: 'settings-payments' },
+  { id: 'locations', title: 'Locations', subtitle: 'Shops and yards for a multi-truck company.', route: 'settings-locations' },
+  { id: 'roster', title: 'Other businesses', subtitle: 'Every shop under this account.', route: 'admin-roster' },
+  { id: 'screening', title: 'Inbound screening', subtitle: 'Blocklist, allowlist, and screened spam calls.', route: 'settings-screening' },
+  { id: 'account', title: 'Account & password', subtitle: 'Your plan and password are managed on your online account.' },
+  { id: 'refer', title: 'Refer a business', subtitle: 'Credit when a business you refer subscribes.', route: 'settings-refer' },
+  { id: 'privacy', title: 'Privacy & data export', subtitle: 'Download everything Ruvo stores for this workspace.', route: 'settings-privacy' },
 ];
 
-const FIRST_TARGETS = new Set(['/dashboard/settings/business', '/dashboard/settings/channels', '/dashboard/settings/calls']);
-const ADVANCED_TARGETS = new Set([
-  '/dashboard/settings/utility-cis',
-  '/dashboard/settings/payments',
-  '/dashboard/settings/integrations',
-  '/dashboard/settings/security',
-]);
+const FIRST_TARGETS = new Set((['settings-business', 'settings-channels', 'settings-calls'] as const).map(routePath));
+const ADVANCED_TARGETS = new Set(
+  (['settings-utility-cis', 'settings-payments', 'settings-integrations', 'settings-security'] as const).map(routePath),
+);
 
 export function hubGroupOf(row: Pick<HubRow, 'href'>): HubGroup {
   if (FIRST_TARGETS.has(row.href)) return 'first';
@@ -119,11 +118,11 @@ export function hubRows(record: DashboardSettings, role: string | null | undefin
     const row: HubRow = {
       id: spec.id,
       title: spec.title,
-      href: spec.id === 'account' ? accountPage : spec.href,
-      external: spec.id === 'account' || undefined,
+      href: spec.route ? routePath(spec.route) : accountPage,
+      external: !spec.route || undefined,
       subtitle: subtitleOf(spec, record),
     };
-    groups[hubGroupOf(spec)].push(row);
+    groups[hubGroupOf(row)].push(row);
   }
   return groups;
 }
@@ -146,12 +145,12 @@ export const ADDON_ROWS: readonly HubRow[] = [
     id: 'deep-dive',
     title: 'Profession Deep Dive',
     subtitle: 'A self-paced interview of about 60 to 90 minutes about how your trade works.',
-    href: '/dashboard/settings/deep-dive',
+    href: routePath('settings-deep-dive'),
   },
-  { id: 'knowledge-pack', title: 'Knowledge pack', subtitle: 'Train Ruvo from your listing, services, and FAQ.', href: '/dashboard/settings/niche' },
-  { id: 'extra-location', title: 'Extra shop location', subtitle: 'Second yard or storefront on this account.', href: '/dashboard/settings/locations' },
-  { id: 'review-emails', title: 'Review request emails', subtitle: 'Email a Google review link after completed jobs.', href: '/dashboard/settings/business' },
-  { id: 'sms-follow-ups', title: 'SMS follow-ups', subtitle: 'Reminders, thank-yous, and review texts. You turn them on.', href: '/dashboard/settings/texting' },
+  { id: 'knowledge-pack', title: 'Knowledge pack', subtitle: 'Train Ruvo from your listing, services, and FAQ.', href: routePath('settings-niche') },
+  { id: 'extra-location', title: 'Extra shop location', subtitle: 'Second yard or storefront on this account.', href: routePath('settings-locations') },
+  { id: 'review-emails', title: 'Review request emails', subtitle: 'Email a Google review link after completed jobs.', href: routePath('settings-business') },
+  { id: 'sms-follow-ups', title: 'SMS follow-ups', subtitle: 'Reminders, thank-yous, and review texts. You turn them on.', href: routePath('settings-texting') },
 ];
 
 export interface ConnectRow {

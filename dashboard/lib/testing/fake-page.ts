@@ -1,6 +1,6 @@
 // A page for the API client's tests: a scripted fetch, a recording location, an offline back end and a session
 // whose behaviour each test chooses.
-import type { ShellInvoke } from '../shell-bridge';
+import type { ShellInvoke } from '../desktop/shell-bridge';
 import type { ApiClientEnv } from '../api/client';
 
 export const PASS = Symbol('local-bff-passthrough');

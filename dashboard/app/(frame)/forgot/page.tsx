@@ -1,5 +1,5 @@
-import { ForgotPage } from '@/components/auth/forgot-page';
+import { ForgotScreen } from '@/components/auth/forgot-screen';
 
 export default function Page() {
-  return <ForgotPage />;
+  return <ForgotScreen />;
 }

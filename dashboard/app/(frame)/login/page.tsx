@@ -1,4 +1,4 @@
-import { LoginPage } from '@/components/auth/login-page';
+import { LoginPage } from '@/components/auth/login-screen';
 
 export default function Page() {
   return <LoginPage />;

@@ -5,5 +5,5 @@ import { NICHE_PAGE_META } from '@/lib/page-meta';
 export const metadata: Metadata = NICHE_PAGE_META.plumbers;
 
 export default function Page() {
-  return <RouteLoading path="/plumbers" />;
+  return <RouteLoading route="plumbers" />;
 }

@@ -1,6 +1,7 @@
 // Home summary, the status snapshot, search and client error reports.
 
-import type { BackendContext } from '../context';
+import { DASHBOARD_API as D } from '../../api/paths';
+import type { BackendArea, BackendContext } from '../context';
 import {
   conversationRows,
   documentList,
@@ -10,6 +11,7 @@ import {
 } from '../document';
 import { asObject, numberOr, textOr, type JsonObject } from '../json';
 import type { LocalRequest } from '../request';
+import { route } from '../routing';
 
 const DAY_MS = 86_400_000;
 const SEARCH_MIN_LENGTH = 2;
@@ -131,3 +133,9 @@ export function search(context: BackendContext, request: LocalRequest) {
 export function acceptClientError() {
   return { accepted: true };
 }
+
+export const homeRoutes: BackendArea = {
+  workspace: [route('GET', D, homeSummary), route('GET', `${D}/snapshot`, snapshot)],
+  'client-errors': [route('POST', `${D}/client-errors`, acceptClientError)],
+  'search-reports': [route('GET', `${D}/search`, search)],
+};

@@ -1,9 +1,11 @@
 // The notification inbox and the owner-alert preferences, devices and feed.
 
-import type { BackendContext } from '../context';
+import { DASHBOARD_API as D } from '../../api/paths';
+import type { BackendArea, BackendContext } from '../context';
 import { notificationItems } from '../document';
 import { asObject, isPlainObject, trimmedText, type JsonObject } from '../json';
 import type { LocalRequest } from '../request';
+import { route } from '../routing';
 
 const DEFAULT_PAGE = 50;
 
@@ -91,3 +93,17 @@ export function removeDevice() {
 export function ownerAlertFeed() {
   return { items: [], cursor: 0 };
 }
+
+export const notificationsRoutes: BackendArea = {
+  workspace: [
+    route('GET', `${D}/notifications`, listNotifications),
+    route('POST', `${D}/notifications/<id>/read`, markNotificationRead),
+    route('POST', `${D}/notifications/read-all`, markAllNotificationsRead),
+    route('GET', `${D}/owner-notifications/settings`, getOwnerAlertPrefs),
+    route('PATCH', `${D}/owner-notifications/settings`, patchOwnerAlertPrefs),
+    route('POST', `${D}/owner-notifications/devices`, registerDevice),
+    route('DELETE', `${D}/owner-notifications/devices/<id>`, removeDevice),
+    route('GET', `${D}/owner-notifications/events`, ownerAlertFeed),
+    route('GET', `${D}/owner-notifications/stream`, ownerAlertFeed),
+  ],
+};

@@ -1,5 +1,5 @@
 import { RouteLoading } from '@/components/route-loading';
 
 export default function Page() {
-  return <RouteLoading path="/dashboard/calls" />;
+  return <RouteLoading route="calls" />;
 }

@@ -1,5 +1,5 @@
-import { SettingsHub } from '@/components/settings/settings-hub';
+import { SettingsScreen } from '@/components/settings/settings-screen';
 
 export default function Page() {
-  return <SettingsHub />;
+  return <SettingsScreen />;
 }

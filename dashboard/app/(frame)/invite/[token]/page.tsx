@@ -1,5 +1,5 @@
 import { Suspense } from 'react';
-import { InviteAcceptClient } from '@/components/auth/invite-accept-client';
+import { InviteAcceptScreen } from '@/components/auth/invite-accept-screen';
 import { RouteLoading } from '@/components/route-loading';
 
 export const dynamicParams = false;
@@ -10,8 +10,8 @@ export function generateStaticParams() {
 
 export default function Page() {
   return (
-    <Suspense fallback={<RouteLoading path="/invite/__placeholder" />}>
-      <InviteAcceptClient />
+    <Suspense fallback={<RouteLoading route="invite" />}>
+      <InviteAcceptScreen />
     </Suspense>
   );
 }

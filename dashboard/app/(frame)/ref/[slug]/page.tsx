@@ -10,7 +10,7 @@ export function generateStaticParams() {
 
 export default function Page() {
   return (
-    <Suspense fallback={<RouteLoading path="/ref/_" />}>
+    <Suspense fallback={<RouteLoading route="ref" />}>
       <PlaceholderRouteLoading route="ref" />
     </Suspense>
   );

@@ -1,5 +1,5 @@
 import { Suspense } from 'react';
-import { ResetPasswordClient } from '@/components/auth/reset-password-client';
+import { ResetPasswordScreen } from '@/components/auth/reset-password-screen';
 import { RouteLoading } from '@/components/route-loading';
 
 export const dynamicParams = false;
@@ -10,8 +10,8 @@ export function generateStaticParams() {
 
 export default function Page() {
   return (
-    <Suspense fallback={<RouteLoading path="/reset/__placeholder" />}>
-      <ResetPasswordClient />
+    <Suspense fallback={<RouteLoading route="reset" />}>
+      <ResetPasswordScreen />
     </Suspense>
   );
 }

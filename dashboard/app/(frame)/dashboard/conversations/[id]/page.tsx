@@ -10,7 +10,7 @@ export function generateStaticParams() {
 
 export default function Page() {
   return (
-    <Suspense fallback={<RouteLoading path="/dashboard/conversations/_" />}>
+    <Suspense fallback={<RouteLoading route="conversation" />}>
       <PlaceholderRouteLoading route="conversation" />
     </Suspense>
   );

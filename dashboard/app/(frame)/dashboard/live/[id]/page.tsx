@@ -10,7 +10,7 @@ export function generateStaticParams() {
 
 export default function Page() {
   return (
-    <Suspense fallback={<RouteLoading path="/dashboard/live/_" />}>
+    <Suspense fallback={<RouteLoading route="live" />}>
       <PlaceholderRouteLoading route="live" />
     </Suspense>
   );

@@ -1,5 +1,5 @@
 import { RouteLoading } from '@/components/route-loading';
 
 export default function Page() {
-  return <RouteLoading path="/dashboard/settings/profile" />;
+  return <RouteLoading route="settings-profile" />;
 }

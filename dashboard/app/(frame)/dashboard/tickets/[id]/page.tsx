@@ -10,7 +10,7 @@ export function generateStaticParams() {
 
 export default function Page() {
   return (
-    <Suspense fallback={<RouteLoading path="/dashboard/tickets/_" />}>
+    <Suspense fallback={<RouteLoading route="ticket" />}>
       <PlaceholderRouteLoading route="ticket" />
     </Suspense>
   );

@@ -1,0 +1,74 @@
+'use client';
+
+import Link from 'next/link';
+import { useEffect, useState } from 'react';
+import { RuvoLogo } from '@/components/ui/ruvo-logo';
+import { authStore, ensureDesktopSession } from '@/lib/auth';
+import { isOnboardingComplete, onboardingRoute } from '@/lib/onboarding';
+import { shellInvoke } from '@/lib/desktop/shell-bridge';
+import { routePath } from '@/lib/routes';
+import { Spinner } from './busy';
+import { useIsAuthenticated } from './use-auth-store';
+
+const buttonLink = 'inline-flex min-h-11 items-center justify-center px-4 text-body';
+
+/** In the desktop shell: restore the session, then send the user on. */
+function ShellStart() {
+  useEffect(() => {
+    const bridge = shellInvoke();
+    if (!bridge) return;
+    let alive = true;
+    void (async () => {
+      const signedIn = await ensureDesktopSession(bridge).catch(() => false);
+      let target = '/login';
+      if (signedIn) {
+        const role = authStore.getState().user?.role;
+        target = role && role !== 'owner' ? routePath('home') : onboardingRoute(await isOnboardingComplete());
+      }
+      if (alive) window.location.replace(target);
+    })();
+    return () => {
+      alive = false;
+    };
+  }, []);
+  return (
+    <div role="status" aria-label="Opening Ruvo" className="flex flex-col items-center gap-4">
+      <RuvoLogo size={48} />
+      <Spinner />
+    </div>
+  );
+}
+
+function Welcome() {
+  const signedIn = useIsAuthenticated();
+  useEffect(() => {
+    if (signedIn) window.location.replace(routePath('home'));
+  }, [signedIn]);
+  return (
+    <section className="ruvo-glass flex max-w-md flex-col items-center gap-4 p-8 text-center">
+      <RuvoLogo size={48} />
+      <h1 className="ruvo-serif text-large leading-tight text-ruvo-text">Your AI front desk.</h1>
+      <p className="text-body text-ruvo-text-secondary">Catch every missed call. Book the job. Send the review. Repeat.</p>
+      <div className="flex flex-wrap justify-center gap-3">
+        <Link href="/login" className={`ruvo-button-primary ${buttonLink}`}>
+          Sign in
+        </Link>
+        <Link href="/onboarding" className={`ruvo-button-ghost ${buttonLink}`}>
+          Start setup
+        </Link>
+      </div>
+    </section>
+  );
+}
+
+/** The start page: the welcome card in a browser, the way in for the desktop shell. */
+export function StartScreen() {
+  // Decided after mounting: the exported document is the same for both, and the shell's objects exist only here.
+  const [mode, setMode] = useState<'browser' | 'shell' | null>(null);
+  useEffect(() => setMode(shellInvoke() ? 'shell' : 'browser'), []);
+  return (
+    <main className="grid min-h-dvh place-items-center p-6">
+      {mode === 'shell' ? <ShellStart /> : mode === 'browser' ? <Welcome /> : <RuvoLogo size={48} />}
+    </main>
+  );
+}

@@ -1,0 +1,18 @@
+import { describe } from 'vitest';
+import { D, encoded, hostile, itRequestsPaths, itSendsRequests } from '../testing/api-calls';
+import { voiceApi } from './api';
+
+const make = (apiFetch: Parameters<typeof voiceApi>[0]) => voiceApi(apiFetch, async <T>() => ({}) as T);
+
+
+describe('values in request paths', () => {
+  itRequestsPaths(make, [
+    ['updateVoiceRule', (api) => api.updateVoiceRule(hostile, {}), `${D}/voice/rules/${encoded}`],
+  ]);
+});
+
+describe('request bodies and options', () => {
+  itSendsRequests(make, [
+    ['voiceSettings', (api) => api.voiceSettings(), { ignoreUnauthorized: true }],
+  ]);
+});
