@@ -11,14 +11,6 @@ const CHECKED = ['app', 'components', 'lib', 'scripts'];
 const TABLE = 'lib/routes.ts';
 const isTestCode = (file: string) => /\.test\.(ts|tsx|mts|mjs)$/.test(file) || file.startsWith('lib/testing/');
 
-/**
- * Literals that stay until the code around them takes its paths from the table, each with its exact text.
- * Keep this list short and empty it as those files change.
- */
-const PENDING: Readonly<Record<string, readonly string[]>> = {
-  'lib/auth/sign-in.ts': ["'/dashboard'"],
-};
-
 /** A quoted or template string that starts with the dashboard's path. */
 const DASHBOARD_LITERAL = /(['"`])\/dashboard(?![\w-])[^'"`\n]*\1?/g;
 
@@ -43,20 +35,9 @@ describe('the route table is the one place that spells out dashboard paths', () 
     const found = CHECKED.flatMap((folder) => sourceFiles(path.join(dashboard, folder)))
       .map((file) => path.relative(dashboard, file).split(path.sep).join('/'))
       .filter((file) => file !== TABLE && !isTestCode(file))
-      .flatMap((file) => {
-        const allowed = PENDING[file] ?? [];
-        return dashboardLiterals(fs.readFileSync(path.join(dashboard, file), 'utf8'))
-          .filter((literal) => !allowed.includes(literal))
-          .map((literal) => `${file}: ${literal}`);
-      });
+      .flatMap((file) =>
+        dashboardLiterals(fs.readFileSync(path.join(dashboard, file), 'utf8')).map((literal) => `${file}: ${literal}`),
+      );
     expect(found).toEqual([]);
-  });
-
-  it('lists only pending literals that are still there', () => {
-    const gone = Object.entries(PENDING).flatMap(([file, literals]) => {
-      const present = dashboardLiterals(fs.readFileSync(path.join(dashboard, file), 'utf8'));
-      return literals.filter((literal) => !present.includes(literal)).map((literal) => `${file}: ${literal}`);
-    });
-    expect(gone).toEqual([]);
   });
 });

@@ -10,9 +10,8 @@ import { inviteErrorText, inviteReasonText, inviteRoleLabel } from '@/lib/auth/s
 import { routePath } from '@/lib/routes';
 import { AuthCard, AuthFrame } from './auth-frame';
 import { Field, textLink } from './field';
+import { NEW_PASSWORD_MIN_LENGTH, NewPasswordFields } from './new-password-fields';
 import { useRouteToken } from './route-token';
-
-const MIN_LENGTH = 8;
 
 interface Invite {
   valid?: boolean;
@@ -68,7 +67,7 @@ export function InviteAcceptScreen() {
   const submit = async (event: FormEvent) => {
     event.preventDefault();
     if (running.current || !token) return;
-    if (password.length < MIN_LENGTH) return setError('Password must be at least 8 characters.');
+    if (password.length < NEW_PASSWORD_MIN_LENGTH) return setError('Password must be at least 8 characters.');
     if (password !== confirmation) return setError("Passwords don't match.");
     setError(null);
     running.current = true;
@@ -117,24 +116,13 @@ export function InviteAcceptScreen() {
         {/* The page checks length before the match; the browser's own check would stop the first. */}
         <form onSubmit={submit} noValidate className="flex flex-col gap-4">
           <Field label="Email" type="email" disabled value={invite.email ?? ''} />
-          <Field
+          <NewPasswordFields
             label="Create a password"
-            type="password"
-            required
-            minLength={MIN_LENGTH}
-            autoComplete="new-password"
             placeholder="At least 8 characters"
-            value={password}
-            onChange={(event) => setPassword(event.target.value)}
-          />
-          <Field
-            label="Confirm password"
-            type="password"
-            required
-            minLength={MIN_LENGTH}
-            autoComplete="new-password"
-            value={confirmation}
-            onChange={(event) => setConfirmation(event.target.value)}
+            password={password}
+            confirmation={confirmation}
+            onPasswordChange={setPassword}
+            onConfirmationChange={setConfirmation}
           />
           {error ? (
             <p role="alert" className="text-caption text-ruvo-crit">

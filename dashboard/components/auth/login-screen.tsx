@@ -2,24 +2,30 @@
 
 import Link from 'next/link';
 import { useRouter, useSearchParams } from 'next/navigation';
-import { Suspense, useEffect, useRef, useState, type FormEvent, type ReactNode } from 'react';
-import { Button } from '@/components/ui/button';
+import { Suspense, useEffect, useReducer, useRef, useState, type ReactNode } from 'react';
 import { useToast } from '@/components/ui/toast';
 import { api } from '@/lib/api';
 import { authStore } from '@/lib/auth';
 import {
+  INITIAL_SIGN_IN,
   isSessionReply,
-  qrImageUrl,
   signInDestination,
-  ssoStartUrl,
+  signInReducer,
   stepAfterDiscovery,
+  type Enrollment,
   type LoginStep,
   type SessionReply,
   type SsoDiscovery,
 } from '@/lib/auth/sign-in';
 import { AuthCard, AuthFrame } from './auth-frame';
 import { apiMessageOr } from './error-text';
-import { Field, textLink } from './field';
+import { textLink } from './field';
+import { SignInCodeStep } from './sign-in-code-step';
+import { SignInEnrollmentStep } from './sign-in-enrollment-step';
+import { SignInIdentifierStep } from './sign-in-identifier-step';
+import { SignInPasswordStep } from './sign-in-password-step';
+import { SignInRecoveryStep } from './sign-in-recovery-step';
+import { SignInSsoChoiceStep } from './sign-in-sso-choice-step';
 import { useHydrated, useIsAuthenticated } from './use-auth-store';
 
 const NO_SESSION = 'The server did not return a session.';
@@ -28,11 +34,6 @@ interface LoginReply {
   mfa_token?: string;
   mfa_required?: boolean;
   mfa_enrollment_required?: boolean;
-}
-
-interface Enrollment {
-  qr_svg?: string;
-  secret?: string;
 }
 
 interface Confirmation {
@@ -55,19 +56,7 @@ const HEADINGS: Record<LoginStep, { title: string; line: string }> = {
 const TWO_FACTOR: readonly LoginStep[] = ['mfa', 'enroll', 'recovery'];
 const FIRST_STEPS: readonly LoginStep[] = ['email', 'password', 'sso-choice'];
 
-function Form({ onSubmit, children }: { onSubmit(): void; children: ReactNode }) {
-  const submit = (event: FormEvent) => {
-    event.preventDefault();
-    onSubmit();
-  };
-  return (
-    <form onSubmit={submit} className="flex flex-col gap-4">
-      {children}
-    </form>
-  );
-}
-
-function LoginScreen() {
+function SignInSteps() {
   const params = useSearchParams();
   const router = useRouter();
   const push = useToast();
@@ -80,14 +69,8 @@ function LoginScreen() {
   const breakGlass = params?.get('break_glass') === '1';
   const destination = signInDestination(next, typeof window === 'undefined' ? 'http://localhost' : window.location.origin);
 
-  const [step, setStep] = useState<LoginStep>('email');
-  const [identifier, setIdentifier] = useState('');
-  const [password, setPassword] = useState('');
-  const [code, setCode] = useState('');
-  const [mfaToken, setMfaToken] = useState<string | null>(null);
-  const [discovery, setDiscovery] = useState<SsoDiscovery | null>(null);
-  const [enrollment, setEnrollment] = useState<Enrollment | null>(null);
-  const [recoveryCodes, setRecoveryCodes] = useState<string[]>([]);
+  const [state, dispatch] = useReducer(signInReducer, INITIAL_SIGN_IN);
+  const { step, identifier, password, code, mfaToken } = state;
   const [busy, setBusy] = useState(false);
   const running = useRef(false);
   const checkedSignedIn = useRef(false);
@@ -145,17 +128,12 @@ function LoginScreen() {
     run(async () => {
       try {
         const found = await api.discoverSso<SsoDiscovery | null>(identifier.trim());
-        setDiscovery(found);
         const after = stepAfterDiscovery(found, { ssoError: ssoError !== null, breakGlass });
-        if ('leaveFor' in after) {
-          setStep('sso-redirect');
-          window.location.assign(after.leaveFor);
-        } else {
-          setStep(after.step);
-        }
+        dispatch({ type: 'discovered', discovery: found, next: after });
+        if ('leaveFor' in after) window.location.assign(after.leaveFor);
       } catch (error) {
         push({ kind: 'error', title: "Couldn't check sign-in", description: apiMessageOr(error, 'Try again.') });
-        setStep('password');
+        dispatch({ type: 'failed', request: 'discover' });
       }
     });
 
@@ -166,22 +144,20 @@ function LoginScreen() {
         if (isSessionReply(reply)) return signIn(reply);
         if (reply?.mfa_token && reply.mfa_enrollment_required) {
           const enrolled = await api.enrollMfa<Enrollment>(reply.mfa_token);
-          setMfaToken(reply.mfa_token);
-          setEnrollment(enrolled ?? {});
-          setStep('enroll');
+          dispatch({ type: 'enrollment-started', mfaToken: reply.mfa_token, enrollment: enrolled });
           push({
             kind: 'info',
             title: 'Authenticator required',
             description: 'This workspace requires two-factor login. Scan the QR code, then enter a code.',
           });
         } else if (reply?.mfa_token && reply.mfa_required) {
-          setMfaToken(reply.mfa_token);
-          setStep('mfa');
+          dispatch({ type: 'code-required', mfaToken: reply.mfa_token });
         } else {
           push({ kind: 'error', title: "Couldn't sign in", description: NO_SESSION });
         }
       } catch (error) {
         push({ kind: 'error', title: "Couldn't sign in", description: apiMessageOr(error, 'Something went wrong. Try again.') });
+        dispatch({ type: 'failed', request: 'login' });
       }
     });
 
@@ -193,6 +169,7 @@ function LoginScreen() {
         signIn(reply);
       } catch (error) {
         push({ kind: 'error', title: "Couldn't verify code", description: apiMessageOr(error, 'Try again.') });
+        dispatch({ type: 'failed', request: 'verify' });
       }
     });
 
@@ -205,153 +182,59 @@ function LoginScreen() {
         }
         const codes = Array.isArray(reply.recovery_codes) ? reply.recovery_codes.map(String) : [];
         if (codes.length > 0) {
-          setRecoveryCodes(codes);
-          setStep('recovery');
+          dispatch({ type: 'recovery-codes-received', codes });
           push({ kind: 'success', title: 'Authenticator saved', description: 'Store these recovery codes before you continue.' });
         } else {
           goOn();
         }
       } catch (error) {
         push({ kind: 'error', title: "Couldn't confirm authenticator", description: apiMessageOr(error, 'Try again.') });
+        dispatch({ type: 'failed', request: 'confirm' });
       }
     });
 
-  const backToPassword = () => {
-    setCode('');
-    setMfaToken(null);
-    setStep('password');
+  const typeIdentifier = (value: string) => dispatch({ type: 'typed', field: 'identifier', value });
+  const typePassword = (value: string) => dispatch({ type: 'typed', field: 'password', value });
+  const typeCode = (value: string) => dispatch({ type: 'typed', field: 'code', value });
+  const passwordStep = {
+    identifier,
+    password,
+    busy,
+    onIdentifierChange: typeIdentifier,
+    onPasswordChange: typePassword,
+    onSubmit: login,
   };
 
-  const identifierField = (
-    <Field
-      label="Email or username"
-      name="identifier"
-      required
-      autoFocus
-      autoComplete="username"
-      placeholder="you@business.com"
-      value={identifier}
-      onChange={(event) => setIdentifier(event.target.value)}
-    />
-  );
-
-  const passwordForm = (withIdentifier: boolean) => (
-    <Form onSubmit={login}>
-      {withIdentifier ? identifierField : null}
-      <Field
-        label="Password"
-        name="password"
-        type="password"
-        required
-        autoFocus={!withIdentifier}
-        autoComplete="current-password"
-        value={password}
-        onChange={(event) => setPassword(event.target.value)}
-        aside={
-          <Link href="/forgot" className={`text-caption ${textLink}`}>
-            Forgot password?
-          </Link>
-        }
-      />
-      <Button type="submit" disabled={busy}>
-        {busy ? 'Signing in…' : 'Sign in →'}
-      </Button>
-    </Form>
-  );
-
-  const startUrl = ssoStartUrl(discovery);
   let body: ReactNode;
   switch (step) {
     case 'email':
     case 'sso-redirect':
-      body = (
-        <Form onSubmit={discover}>
-          {identifierField}
-          <Button type="submit" disabled={busy}>
-            {busy ? 'Checking…' : 'Continue →'}
-          </Button>
-        </Form>
-      );
+      body = <SignInIdentifierStep identifier={identifier} busy={busy} onIdentifierChange={typeIdentifier} onSubmit={discover} />;
       break;
     case 'sso-choice':
-      body = (
-        <div className="flex flex-col gap-4">
-          {startUrl ? (
-            <a href={startUrl} className="ruvo-button-primary inline-flex min-h-11 items-center justify-center px-4 text-body">
-              Continue with SSO →
-            </a>
-          ) : null}
-          <p className="text-caption text-ruvo-text-secondary">
-            Owner break-glass: password still works when SSO is enforced.
-          </p>
-          <h2 className="ruvo-eyebrow">Or sign in with password</h2>
-          {passwordForm(false)}
-        </div>
-      );
+      body = <SignInSsoChoiceStep discovery={state.discovery} {...passwordStep} />;
       break;
     case 'password':
-      body = passwordForm(true);
+      body = <SignInPasswordStep withIdentifier {...passwordStep} />;
       break;
     case 'mfa':
       body = (
-        <Form onSubmit={verify}>
-          <Field
-            label="Authenticator or recovery code"
-            name="code"
-            required
-            autoFocus
-            autoComplete="one-time-code"
-            inputMode="numeric"
-            placeholder="123456"
-            value={code}
-            onChange={(event) => setCode(event.target.value)}
-          />
-          <Button type="submit" disabled={busy}>
-            {busy ? 'Checking…' : 'Continue →'}
-          </Button>
-          <Button kind="ghost" disabled={busy} onClick={backToPassword}>
-            Back to password
-          </Button>
-        </Form>
+        <SignInCodeStep
+          code={code}
+          busy={busy}
+          onCodeChange={typeCode}
+          onSubmit={verify}
+          onBack={() => dispatch({ type: 'back-to-password' })}
+        />
       );
       break;
-    case 'enroll': {
-      const qr = qrImageUrl(enrollment?.qr_svg);
+    case 'enroll':
       body = (
-        <Form onSubmit={confirm}>
-          {qr ? (
-            <img src={qr} alt="Authenticator QR code" className="mx-auto size-48 rounded-(--radius-md) bg-white p-2" />
-          ) : null}
-          <Field label="Manual secret" name="secret" readOnly value={enrollment?.secret ?? ''} className="font-mono" />
-          <Field
-            label="First 6-digit code"
-            name="code"
-            required
-            autoComplete="one-time-code"
-            inputMode="numeric"
-            value={code}
-            onChange={(event) => setCode(event.target.value)}
-          />
-          <Button type="submit" disabled={busy}>
-            {busy ? 'Confirming…' : 'Confirm authenticator →'}
-          </Button>
-        </Form>
+        <SignInEnrollmentStep enrollment={state.enrollment} code={code} busy={busy} onCodeChange={typeCode} onSubmit={confirm} />
       );
       break;
-    }
     case 'recovery':
-      body = (
-        <div className="flex flex-col gap-4">
-          <ul className="grid gap-2 font-mono text-body text-ruvo-text md:grid-cols-2" aria-label="Recovery codes">
-            {recoveryCodes.map((recovery) => (
-              <li key={recovery} className="ruvo-ledger px-3 py-2">
-                {recovery}
-              </li>
-            ))}
-          </ul>
-          <Button onClick={goOn}>I saved these codes →</Button>
-        </div>
-      );
+      body = <SignInRecoveryStep codes={state.recoveryCodes} onDone={goOn} />;
       break;
   }
 
@@ -384,10 +267,10 @@ function LoginScreen() {
 }
 
 /** `/login`: waits for the address's query parameters, then runs the sign-in steps. */
-export function LoginPage() {
+export function LoginScreen() {
   return (
     <Suspense fallback={<div className="min-h-dvh" />}>
-      <LoginScreen />
+      <SignInSteps />
     </Suspense>
   );
 }

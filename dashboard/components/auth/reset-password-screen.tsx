@@ -9,10 +9,9 @@ import { apiFetch } from '@/lib/api';
 import { AuthCard, AuthFrame } from './auth-frame';
 import { Spinner } from './busy';
 import { apiMessageOr } from './error-text';
-import { Field, textLink } from './field';
+import { textLink } from './field';
+import { NEW_PASSWORD_MIN_LENGTH, NewPasswordFields } from './new-password-fields';
 import { useRouteToken } from './route-token';
-
-const MIN_LENGTH = 8;
 
 /** `/reset/<token>`: sets a new password with the token of the e-mailed link. */
 export function ResetPasswordScreen() {
@@ -31,7 +30,7 @@ export function ResetPasswordScreen() {
       push({ kind: 'error', title: "Passwords don't match", description: 'Re-enter the same password in both fields.' });
       return;
     }
-    if (password.length < MIN_LENGTH) {
+    if (password.length < NEW_PASSWORD_MIN_LENGTH) {
       push({ kind: 'error', title: 'Password too short', description: 'Use at least 8 characters.' });
       return;
     }
@@ -58,18 +57,6 @@ export function ResetPasswordScreen() {
     }
   };
 
-  const passwordField = (label: string, text: string, set: (text: string) => void) => (
-    <Field
-      label={label}
-      type="password"
-      required
-      minLength={MIN_LENGTH}
-      autoComplete="new-password"
-      value={text}
-      onChange={(event) => set(event.target.value)}
-    />
-  );
-
   return (
     <AuthFrame>
       <div data-route="/reset/__placeholder" data-route-value={value} className="contents">
@@ -80,8 +67,13 @@ export function ResetPasswordScreen() {
         >
           {/* The length rule is checked by the page after the match, so the browser's own check stays out. */}
           <form onSubmit={submit} noValidate className="flex flex-col gap-4">
-            {passwordField('New password', password, setPassword)}
-            {passwordField('Confirm password', confirmation, setConfirmation)}
+            <NewPasswordFields
+              label="New password"
+              password={password}
+              confirmation={confirmation}
+              onPasswordChange={setPassword}
+              onConfirmationChange={setConfirmation}
+            />
             <Button type="submit" disabled={saving || !token}>
               {saving ? (
                 <>

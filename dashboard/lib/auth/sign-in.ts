@@ -1,9 +1,10 @@
 // The rules of the sign-in and account entry pages that need no page: where to go after signing in, which step
-// follows a discovery, and the texts of the invite card.
+// follows a discovery, how the sign-in steps follow one another, and the texts of the invite card.
+import { routePath } from '../routes';
 import { ROLE_LABELS, type StaffRole } from './roles';
 import type { AuthUser } from './store';
 
-export const DEFAULT_DESTINATION = '/dashboard';
+export const DEFAULT_DESTINATION = routePath('home');
 const REFUSED_PREFIXES = ['//', '/login', '/forgot', '/reset'];
 
 const refusedPath = (path: string) => !path.startsWith('/') || REFUSED_PREFIXES.some((p) => path.startsWith(p));
@@ -63,10 +64,12 @@ export interface SsoDiscovery {
 }
 
 /** What follows a discovery: a step of the page, or leaving for the SSO start page. */
+export type DiscoveryOutcome = { step: LoginStep } | { leaveFor: string };
+
 export function stepAfterDiscovery(
   discovery: SsoDiscovery | null | undefined,
   address: { ssoError: boolean; breakGlass: boolean },
-): { step: LoginStep } | { leaveFor: string } {
+): DiscoveryOutcome {
   if (!discovery?.sso) return { step: 'password' };
   if (address.ssoError) return { step: 'sso-choice' };
   if (address.breakGlass) return { step: 'password' };
@@ -75,6 +78,75 @@ export function stepAfterDiscovery(
     return start ? { leaveFor: start } : { step: 'password' };
   }
   return { step: 'sso-choice' };
+}
+
+/** The authenticator the service hands out for a first two-factor set-up. */
+export interface Enrollment {
+  qr_svg?: string;
+  secret?: string;
+}
+
+/** What the sign-in page holds between its steps. */
+export interface SignInState {
+  step: LoginStep;
+  identifier: string;
+  password: string;
+  /** The authenticator or recovery code being typed. */
+  code: string;
+  mfaToken: string | null;
+  discovery: SsoDiscovery | null;
+  enrollment: Enrollment | null;
+  recoveryCodes: string[];
+}
+
+export const INITIAL_SIGN_IN: SignInState = {
+  step: 'email',
+  identifier: '',
+  password: '',
+  code: '',
+  mfaToken: null,
+  discovery: null,
+  enrollment: null,
+  recoveryCodes: [],
+};
+
+/** The sign-in requests whose failure the steps answer. */
+export type SignInRequest = 'discover' | 'login' | 'verify' | 'confirm';
+
+export type SignInAction =
+  | { type: 'typed'; field: 'identifier' | 'password' | 'code'; value: string }
+  | { type: 'discovered'; discovery: SsoDiscovery | null; next: DiscoveryOutcome }
+  | { type: 'failed'; request: SignInRequest }
+  | { type: 'enrollment-started'; mfaToken: string; enrollment: Enrollment | null | undefined }
+  | { type: 'code-required'; mfaToken: string }
+  | { type: 'recovery-codes-received'; codes: string[] }
+  | { type: 'back-to-password' };
+
+/**
+ * The sign-in page's step transitions. A failed discovery still lets the user sign in with a password; any other
+ * failure keeps the step and what was typed, so the user can correct it and try again.
+ */
+export function signInReducer(state: SignInState, action: SignInAction): SignInState {
+  switch (action.type) {
+    case 'typed':
+      return { ...state, [action.field]: action.value };
+    case 'discovered':
+      return {
+        ...state,
+        discovery: action.discovery,
+        step: 'leaveFor' in action.next ? 'sso-redirect' : action.next.step,
+      };
+    case 'failed':
+      return action.request === 'discover' ? { ...state, step: 'password' } : state;
+    case 'enrollment-started':
+      return { ...state, mfaToken: action.mfaToken, enrollment: action.enrollment ?? {}, step: 'enroll' };
+    case 'code-required':
+      return { ...state, mfaToken: action.mfaToken, step: 'mfa' };
+    case 'recovery-codes-received':
+      return { ...state, recoveryCodes: action.codes, step: 'recovery' };
+    case 'back-to-password':
+      return { ...state, code: '', mfaToken: null, step: 'password' };
+  }
 }
 
 export const INVITE_REASON_TEXT = {

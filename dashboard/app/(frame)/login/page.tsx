@@ -1,5 +1,5 @@
-import { LoginPage } from '@/components/auth/login-screen';
+import { LoginScreen } from '@/components/auth/login-screen';
 
 export default function Page() {
-  return <LoginPage />;
+  return <LoginScreen />;
 }
