@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace ruvo::platform {
+namespace ruvo::assets {
 
 inline constexpr std::string_view kAppScheme = "app";
 inline constexpr std::string_view kAppOrigin = "app://localhost";
@@ -26,4 +26,4 @@ inline std::string app_request_target(std::string_view uri) {
   return std::string(uri.substr(path_start));
 }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::assets

@@ -1,4 +1,4 @@
-#include "src/platform/content_type.hpp"
+#include "src/assets/content_type.hpp"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-namespace ruvo::platform {
+namespace ruvo::assets {
 namespace {
 
 std::uint8_t byte_at(std::string_view bytes, std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); }
@@ -86,4 +86,4 @@ std::string_view content_type_for(std::string_view key, std::string_view bytes) 
   return "application/octet-stream";
 }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::assets

@@ -3,10 +3,10 @@
 
 #include <string_view>
 
-namespace ruvo::platform {
+namespace ruvo::assets {
 
 // From the file's leading bytes where they carry a known signature, otherwise from the key's extension
 // (application/octet-stream when neither says anything).
 std::string_view content_type_for(std::string_view key, std::string_view bytes);
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::assets

@@ -1,9 +1,9 @@
-#include "src/platform/asset_path_key.hpp"
+#include "src/assets/path_key.hpp"
 
 #include <algorithm>
 #include <cstdint>
 
-namespace ruvo::platform {
+namespace ruvo::assets {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
@@ -100,4 +100,4 @@ std::string asset_key_for_target(std::string_view target) {
   return key;
 }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::assets

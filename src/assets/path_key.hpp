@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace ruvo::platform {
+namespace ruvo::assets {
 
 // Percent-decodes `text` byte by byte, then reads the bytes as UTF-8. A "%" that is not followed by two
 // hex digits stays as it is (as browsers treat it); bytes that do not form valid UTF-8 become U+FFFD,
@@ -17,4 +17,4 @@ std::string percent_decode_lossy(std::string_view text);
 // outside it can be named.
 std::string asset_key_for_target(std::string_view target);
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::assets

@@ -1,4 +1,4 @@
-#include "src/platform/asset_protocol.hpp"
+#include "src/assets/serving.hpp"
 
 #include <array>
 #include <memory>
@@ -7,10 +7,10 @@
 #include <spdlog/spdlog.h>
 
 #include "context/security_policy.hpp"
-#include "src/platform/asset_path_key.hpp"
-#include "src/platform/content_type.hpp"
+#include "src/assets/path_key.hpp"
+#include "src/assets/content_type.hpp"
 
-namespace ruvo::platform {
+namespace ruvo::assets {
 namespace {
 
 constexpr std::string_view kRootPage = "/index.html";
@@ -92,4 +92,4 @@ ProtocolResponse serve_app_request(const context::AppContext& context, std::stri
   return response;
 }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::assets

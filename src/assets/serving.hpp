@@ -9,7 +9,7 @@
 
 #include "context/app_context.hpp"
 
-namespace ruvo::platform {
+namespace ruvo::assets {
 
 struct ProtocolResponse {
   int status = 200;
@@ -21,4 +21,4 @@ struct ProtocolResponse {
 // `target` is the request URL's path with any query and fragment (e.g. "/login/index.txt?_rsc=1").
 ProtocolResponse serve_app_request(const context::AppContext& context, std::string_view target);
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::assets

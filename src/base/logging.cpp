@@ -1,4 +1,4 @@
-#include "src/platform/logging.hpp"
+#include "src/base/logging.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -12,7 +12,7 @@
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
-namespace ruvo::log {
+namespace ruvo::base::log {
 namespace {
 
 std::string trim(std::string_view s) {
@@ -191,4 +191,4 @@ void write(Level level, std::string_view target, std::string_view message) {
   logger->log(to_spdlog(level), "{}", message);
 }
 
-}  // namespace ruvo::log
+}  // namespace ruvo::base::log

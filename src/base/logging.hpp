@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ruvo::log {
+namespace ruvo::base::log {
 
 enum class Level { Off = 0, Error, Warn, Info, Debug, Trace };
 
@@ -15,6 +15,7 @@ enum class Level { Off = 0, Error, Warn, Info, Debug, Trace };
 inline constexpr std::string_view kShell = "ruvo_desktop";
 inline constexpr std::string_view kSession = "ruvo_desktop::session";
 inline constexpr std::string_view kUpdater = "ruvo_desktop::updater";
+inline constexpr std::string_view kIpc = "ruvo_desktop::ipc";
 
 struct Directive {
   std::optional<std::string> target;  // none: the default level for every target
@@ -55,4 +56,4 @@ inline void debug(std::string_view target, std::string_view message) { write(Lev
 inline constexpr const char* kFilterVariable = "RUVO_LOG";
 inline constexpr const char* kStyleVariable = "RUVO_LOG_STYLE";
 
-}  // namespace ruvo::log
+}  // namespace ruvo::base::log

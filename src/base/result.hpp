@@ -4,9 +4,9 @@
 #include <expected>
 #include <string>
 
-namespace ruvo::platform {
+namespace ruvo::base {
 
 template <typename T = void>
 using Result = std::expected<T, std::string>;
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::base

@@ -1,4 +1,4 @@
-#include "src/platform/sized_thread.hpp"
+#include "src/base/sized_thread.hpp"
 
 #include <pthread.h>
 
@@ -6,7 +6,7 @@
 #include <exception>
 #include <optional>
 
-namespace ruvo::platform {
+namespace ruvo::base {
 
 struct SizedThread::State {
   std::string name;
@@ -69,4 +69,4 @@ std::expected<void, std::string> SizedThread::join() {
   return {};
 }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::base

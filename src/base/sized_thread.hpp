@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace ruvo::platform {
+namespace ruvo::base {
 
 // How a thread's body ended: its value, or the report of the failure that ended it abnormally.
 template <typename T>
@@ -45,4 +45,4 @@ std::expected<ThreadOutcome<T>, std::string> run_on_sized_thread(std::string nam
   return ThreadOutcome<T>(std::move(**slot));
 }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::base

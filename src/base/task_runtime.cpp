@@ -1,11 +1,11 @@
-#include "src/platform/task_runtime.hpp"
+#include "src/base/task_runtime.hpp"
 
 #include <algorithm>
 #include <exception>
 
 #include <spdlog/spdlog.h>
 
-namespace ruvo::platform {
+namespace ruvo::base {
 
 TaskRuntime::TaskRuntime(std::size_t workers) {
   workers_.reserve(workers);
@@ -55,4 +55,4 @@ TaskRuntime& task_runtime() {
   return *runtime;
 }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::base

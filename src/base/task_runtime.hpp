@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-namespace ruvo::platform {
+namespace ruvo::base {
 
 class TaskRuntime {
  public:
@@ -39,4 +39,4 @@ class TaskRuntime {
 // process must not wait for a download in progress.
 TaskRuntime& task_runtime();
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::base

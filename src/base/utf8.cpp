@@ -1,8 +1,8 @@
-#include "src/platform/utf8_lossy.hpp"
+#include "src/base/utf8.hpp"
 
 #include <cstdint>
 
-namespace ruvo::platform {
+namespace ruvo::base {
 namespace {
 
 constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
@@ -68,4 +68,4 @@ std::string utf8_lossy(std::string_view bytes) {
   return out;
 }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::base

@@ -1,4 +1,4 @@
-#include "src/platform/whole_file.hpp"
+#include "src/base/whole_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-namespace ruvo::platform {
+namespace ruvo::base {
 namespace {
 
 std::unexpected<std::string> system_error() { return std::unexpected(std::string(std::strerror(errno))); }
@@ -87,4 +87,4 @@ std::expected<void, std::string> create_folders(const std::string& path) {
   return {};
 }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::base

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace ruvo::platform {
+namespace ruvo::base {
 
 std::expected<std::string, std::string> read_whole_file(const std::string& path);
 
@@ -19,4 +19,4 @@ std::expected<void, std::string> replace_file_atomically(const std::string& path
 // Creates the folder and any missing parents; an existing folder is fine.
 std::expected<void, std::string> create_folders(const std::string& path);
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::base

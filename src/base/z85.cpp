@@ -1,6 +1,6 @@
-#include "src/platform/z85.hpp"
+#include "src/base/z85.hpp"
 
-namespace ruvo::platform {
+namespace ruvo::base {
 
 std::expected<std::string, std::string> z85_encode(std::span<const std::uint8_t> bytes) {
   static constexpr char kAlphabet[] =
@@ -21,4 +21,4 @@ std::expected<std::string, std::string> z85_encode(std::span<const std::uint8_t>
   return out;
 }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::base

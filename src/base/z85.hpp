@@ -6,9 +6,9 @@
 #include <span>
 #include <string>
 
-namespace ruvo::platform {
+namespace ruvo::base {
 
 // Fails when the input's length is not a multiple of four.
 std::expected<std::string, std::string> z85_encode(std::span<const std::uint8_t> bytes);
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::base

@@ -1,6 +1,6 @@
-#include "src/platform/credential_store_rules.hpp"
+#include "src/desktop/credential_rules.hpp"
 
-namespace ruvo::platform {
+namespace ruvo::desktop {
 
 std::size_t utf16_length(std::string_view utf8) {
   std::size_t units = 0;
@@ -11,13 +11,13 @@ std::size_t utf16_length(std::string_view utf8) {
   return units;
 }
 
-Result<> check_credential_secret(std::string_view secret) {
+base::Result<> check_credential_secret(std::string_view secret) {
   if (utf16_length(secret) * 2 > kCredentialSecretMaxBytes) {
     return std::unexpected(std::string(kCredentialTooLongError));
   }
   return {};
 }
 
-std::string windows_credential_target(const CredentialKey& key) { return key.user + "." + key.service; }
+std::string windows_credential_target(const platform::CredentialKey& key) { return key.user + "." + key.service; }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::desktop

@@ -10,7 +10,7 @@
 
 #include "src/platform/credential_store.hpp"
 
-namespace ruvo::platform {
+namespace ruvo::desktop {
 
 // The Credential Manager keeps at most 2,560 bytes of secret, and secrets are stored as UTF-16.
 inline constexpr std::size_t kCredentialSecretMaxBytes = 2560;
@@ -22,7 +22,7 @@ inline constexpr std::string_view kCredentialTooLongError =
 std::size_t utf16_length(std::string_view utf8);
 
 // Fails with kCredentialTooLongError when the secret's UTF-16 form exceeds the limit.
-Result<> check_credential_secret(std::string_view secret);
+base::Result<> check_credential_secret(std::string_view secret);
 
 // How an entry is kept in the Windows Credential Manager: a generic credential named
 // "<user>.<service>", persisted for the enterprise (it roams with the profile), whose blob is the
@@ -30,6 +30,6 @@ Result<> check_credential_secret(std::string_view secret);
 inline constexpr std::uint32_t kWindowsCredTypeGeneric = 1;        // CRED_TYPE_GENERIC
 inline constexpr std::uint32_t kWindowsCredPersistEnterprise = 3;  // CRED_PERSIST_ENTERPRISE
 
-std::string windows_credential_target(const CredentialKey& key);
+std::string windows_credential_target(const platform::CredentialKey& key);
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::desktop

@@ -1,9 +1,9 @@
-#include "src/platform/deep_link.hpp"
+#include "src/desktop/deep_link.hpp"
 
 #include <algorithm>
 #include <cctype>
 
-namespace ruvo::platform {
+namespace ruvo::desktop {
 namespace {
 
 std::string lower(std::string_view s) {
@@ -113,4 +113,4 @@ void DeepLinkInbox::main_page_listens() {
   for (const auto& link : held) emit_(kDeepLinkEvent, nlohmann::ordered_json::array({link}));
 }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::desktop

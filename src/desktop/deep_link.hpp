@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace ruvo::platform {
+namespace ruvo::desktop {
 
 // The page event that carries links: its payload is a list of link texts.
 inline constexpr std::string_view kDeepLinkEvent = "deep-link://new-url";
@@ -55,4 +55,4 @@ class DeepLinkInbox {
   std::vector<std::string> held_;
 };
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::desktop

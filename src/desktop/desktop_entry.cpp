@@ -1,11 +1,11 @@
-#include "src/platform/desktop_entry.hpp"
+#include "src/desktop/desktop_entry.hpp"
 
 #include <optional>
 #include <vector>
 
-#include "src/platform/utf8_lossy.hpp"
+#include "src/base/utf8.hpp"
 
-namespace ruvo::platform {
+namespace ruvo::desktop {
 namespace {
 
 constexpr std::string_view kDefaultGroup = "[Default Applications]";
@@ -55,9 +55,9 @@ std::string quote_exec_argument(std::string_view argument) {
   return out;
 }
 
-std::expected<std::string, std::string> desktop_entry_text(const SchemeRegistration& r) {
+std::expected<std::string, std::string> desktop_entry_text(const platform::SchemeRegistration& r) {
   for (const std::string* value : {&r.product_name, &r.description, &r.executable, &r.scheme}) {
-    if (!is_valid_utf8(*value)) return std::unexpected("\"" + utf8_lossy(*value) + "\" is not valid UTF-8");
+    if (!base::is_valid_utf8(*value)) return std::unexpected("\"" + base::utf8_lossy(*value) + "\" is not valid UTF-8");
   }
   std::string text = "[Desktop Entry]\n";
   text += "Type=Application\n";
@@ -112,4 +112,4 @@ std::string with_default_handler(std::string_view mimeapps, std::string_view mim
   return text;
 }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::desktop

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "src/platform/desktop_integration.hpp"
+#include "src/platform/scheme_registration.hpp"
 
-namespace ruvo::platform {
+namespace ruvo::desktop {
 
 // "<identifier>.desktop"
 std::string desktop_file_id(std::string_view identifier);
@@ -20,10 +20,10 @@ std::string scheme_mime_type(std::string_view scheme);
 std::string quote_exec_argument(std::string_view argument);
 
 // The whole entry. Fails when a value cannot be written into a desktop entry (not UTF-8).
-std::expected<std::string, std::string> desktop_entry_text(const SchemeRegistration& registration);
+std::expected<std::string, std::string> desktop_entry_text(const platform::SchemeRegistration& registration);
 
 // `mimeapps` (the file's content, possibly empty) with `mime_type` pointing at `desktop_id` in its
 // [Default Applications] group; every other line is kept as it was.
 std::string with_default_handler(std::string_view mimeapps, std::string_view mime_type, std::string_view desktop_id);
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::desktop

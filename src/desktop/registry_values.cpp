@@ -1,10 +1,10 @@
-#include "src/platform/scheme_registry_values.hpp"
+#include "src/desktop/registry_values.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 
-namespace ruvo::platform {
+namespace ruvo::desktop {
 namespace {
 
 constexpr std::size_t kMaxPath = 260;
@@ -65,7 +65,7 @@ std::string ordinary_windows_path(std::string_view path) {
   return std::string(path);
 }
 
-std::vector<RegistryValue> scheme_registry_values(const SchemeRegistration& r) {
+std::vector<RegistryValue> scheme_registry_values(const platform::SchemeRegistration& r) {
   const std::string key = "Software\\Classes\\" + r.scheme;
   const std::string exe = ordinary_windows_path(r.executable);
   return {
@@ -76,4 +76,4 @@ std::vector<RegistryValue> scheme_registry_values(const SchemeRegistration& r) {
   };
 }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::desktop

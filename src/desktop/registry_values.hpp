@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "src/platform/desktop_integration.hpp"
+#include "src/platform/scheme_registration.hpp"
 
-namespace ruvo::platform {
+namespace ruvo::desktop {
 
 struct RegistryValue {
   std::string key;   // below HKEY_CURRENT_USER
@@ -18,10 +18,10 @@ struct RegistryValue {
 
 // Software\Classes\<scheme> with its description and "URL Protocol", DefaultIcon "<exe>,0", and
 // shell\open\command "\"<exe>\" \"%1\"".
-std::vector<RegistryValue> scheme_registry_values(const SchemeRegistration& registration);
+std::vector<RegistryValue> scheme_registry_values(const platform::SchemeRegistration& registration);
 
 // A Windows path in its ordinary form: the long-path prefix \\?\ (or \\?\UNC\) is dropped when the
 // path means the same without it.
 std::string ordinary_windows_path(std::string_view path);
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::desktop

@@ -1,8 +1,8 @@
-#include "src/platform/single_instance.hpp"
+#include "src/desktop/single_instance.hpp"
 
-#include "src/platform/utf8_lossy.hpp"
+#include "src/base/utf8.hpp"
 
-namespace ruvo::platform {
+namespace ruvo::desktop {
 
 SingleInstanceNames single_instance_names(std::string_view identifier) {
   std::string id(identifier);
@@ -10,7 +10,7 @@ SingleInstanceNames single_instance_names(std::string_view identifier) {
 }
 
 std::string encode_second_start(std::string_view working_dir, const std::vector<std::string>& args) {
-  std::string payload(is_valid_utf8(working_dir) ? working_dir : std::string_view());
+  std::string payload(base::is_valid_utf8(working_dir) ? working_dir : std::string_view());
   payload += '|';
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (i > 0) payload += '|';
@@ -22,7 +22,7 @@ std::string encode_second_start(std::string_view working_dir, const std::vector<
 
 SecondStart decode_second_start(std::string_view payload) {
   auto end = payload.find('\0');
-  std::string text = utf8_lossy(payload.substr(0, end));
+  std::string text = base::utf8_lossy(payload.substr(0, end));
   SecondStart start;
   std::size_t begin = 0;
   bool first = true;
@@ -41,4 +41,4 @@ SecondStart decode_second_start(std::string_view payload) {
   return start;
 }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::desktop

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ruvo::platform {
+namespace ruvo::desktop {
 
 // The names formed from the application identifier: the lock ("{}-sim"), the message window's class
 // and title ("{}-sic", "{}-siw"). The gtk back end names its lock file and socket from the first two.
@@ -33,4 +33,4 @@ std::string encode_second_start(std::string_view working_dir, const std::vector<
 // first piece is the working folder, the rest the arguments.
 SecondStart decode_second_start(std::string_view payload);
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::desktop

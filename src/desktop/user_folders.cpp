@@ -1,8 +1,8 @@
-#include "src/platform/user_dirs.hpp"
+#include "src/desktop/user_folders.hpp"
 
 #include <cstdlib>
 
-namespace ruvo::platform {
+namespace ruvo::desktop {
 namespace {
 
 // An empty value counts as unset everywhere: it would otherwise turn into a folder relative to the
@@ -41,4 +41,4 @@ std::optional<std::filesystem::path> roaming_data_dir(const EnvReader& env) {
   return xdg_dir(env, "XDG_CONFIG_HOME", ".config");
 }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::desktop

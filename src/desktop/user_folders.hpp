@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace ruvo::platform {
+namespace ruvo::desktop {
 
 // Reads one environment variable; nullopt when it is not set.
 using EnvReader = std::function<std::optional<std::string>(std::string_view name)>;
@@ -22,4 +22,4 @@ std::optional<std::filesystem::path> local_data_dir(const EnvReader& env = proce
 // Roaming application data: $XDG_CONFIG_HOME, else ~/.config.
 std::optional<std::filesystem::path> roaming_data_dir(const EnvReader& env = process_env);
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::desktop

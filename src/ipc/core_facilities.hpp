@@ -5,14 +5,14 @@
 
 #include <memory>
 
-#include "src/platform/ipc_events.hpp"
+#include "src/ipc/events.hpp"
 #include "src/platform/window_shell.hpp"
 
-namespace ruvo::platform {
+namespace ruvo::ipc {
 
-std::unique_ptr<Facility> make_app_facility();
-std::unique_ptr<Facility> make_window_facility();
+std::unique_ptr<platform::Facility> make_app_facility();
+std::unique_ptr<platform::Facility> make_window_facility();
 // `hub` must outlive the facility.
-std::unique_ptr<Facility> make_event_facility(EventHub& hub);
+std::unique_ptr<platform::Facility> make_event_facility(EventHub& hub);
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::ipc

@@ -1,11 +1,11 @@
-#include "src/platform/ipc_events.hpp"
+#include "src/ipc/events.hpp"
 
 #include <algorithm>
 #include <cctype>
 
-#include "src/platform/ipc_reply.hpp"
+#include "src/ipc/reply.hpp"
 
-namespace ruvo::platform {
+namespace ruvo::ipc {
 
 bool valid_event_name(std::string_view name) {
   return !name.empty() && std::ranges::all_of(name, [](unsigned char c) {
@@ -35,21 +35,21 @@ void EventHub::forget_window(std::string_view window) {
   std::erase_if(listeners_, [&](const Listener& l) { return l.window == window; });
 }
 
-std::vector<EventHub::Delivery> EventHub::deliveries(std::string_view event, const Json& payload,
+std::vector<EventHub::Delivery> EventHub::deliveries(std::string_view event, const base::Json& payload,
                                                      std::optional<std::string_view> target) const {
   std::vector<Delivery> out;
   for (const auto& l : listeners_) {
     if (l.event != event || (target && l.window != *target)) continue;
-    Json message = {{"event", l.event}, {"id", l.id}, {"payload", payload}};
+    base::Json message = {{"event", l.event}, {"id", l.id}, {"payload", payload}};
     out.push_back({l.window, run_callback_script(l.handler, json_for_script(message))});
   }
   return out;
 }
 
-void deliver(AppHandle& app, const std::vector<EventHub::Delivery>& deliveries) {
+void deliver(platform::AppHandle& app, const std::vector<EventHub::Delivery>& deliveries) {
   for (const auto& d : deliveries) {
-    if (Window* window = app.get_window(d.window)) window->eval(d.script);
+    if (platform::Window* window = app.get_window(d.window)) window->eval(d.script);
   }
 }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::ipc

@@ -11,7 +11,7 @@
 
 #include "src/platform/window_shell.hpp"
 
-namespace ruvo::platform {
+namespace ruvo::ipc {
 
 // Event names are made of letters, digits and `-/:_` ("deep-link://new-url").
 bool valid_event_name(std::string_view name);
@@ -36,7 +36,7 @@ class EventHub {
     std::string script;  // runs the listener's callback with {event, id, payload}
   };
   // What emitting `event` means: one script per listener, for every window or only `target`.
-  std::vector<Delivery> deliveries(std::string_view event, const Json& payload,
+  std::vector<Delivery> deliveries(std::string_view event, const base::Json& payload,
                                    std::optional<std::string_view> target = std::nullopt) const;
 
  private:
@@ -52,6 +52,6 @@ class EventHub {
 };
 
 // Runs every delivery in its window's top-level document; windows that are gone are skipped.
-void deliver(AppHandle& app, const std::vector<EventHub::Delivery>& deliveries);
+void deliver(platform::AppHandle& app, const std::vector<EventHub::Delivery>& deliveries);
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::ipc

@@ -7,10 +7,10 @@
 
 #include "src/platform/random_source.hpp"
 
-namespace ruvo::platform {
+namespace ruvo::ipc {
 
 inline constexpr std::size_t kInvokeKeyBytes = 16;
 
-std::expected<std::string, std::string> make_invoke_key(RandomSource& random);
+std::expected<std::string, std::string> make_invoke_key(platform::RandomSource& random);
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::ipc

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace ruvo::platform {
+namespace ruvo::ipc {
 
 inline constexpr std::string_view kOpenRule = R"(^((mailto:\w+)|(tel:\+?\w+)|(https?://\w+)).+)";
 
@@ -14,4 +14,4 @@ bool open_rule_accepts(std::string_view target);
 // The validation error for a refused target.
 inline constexpr std::string_view kOpenRefused = "the path is not allowed to be opened by the open rule";
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::ipc

@@ -1,14 +1,15 @@
-#include "src/platform/gtk/page_scripts.hpp"
+#include "src/ipc/page_bridge.hpp"
 
-#include "src/platform/app_origin.hpp"
-#include "src/platform/ipc_reply.hpp"
-#include "src/platform/ipc_request.hpp"
+#include "src/assets/app_origin.hpp"
+#include "src/ipc/reply.hpp"
+#include "src/ipc/request.hpp"
 
-namespace ruvo::platform::gtk {
+namespace ruvo::ipc {
 namespace {
 
 // The bridge and the public object. `@CONFIG@` becomes a JSON object with the key, the IPC address,
-// the message handler's name and the header names.
+// the message handler's name and the header names; `@POST_MESSAGE@` the engine's function that sends a
+// message to the shell.
 constexpr std::string_view kBridge = R"js(
   var config = @CONFIG@;
   var callbacks = new Map();
@@ -42,7 +43,7 @@ constexpr std::string_view kBridge = R"js(
   }
   function postMessage(cmd, args, callback, error) {
     var binary = isBytes(args);
-    window.webkit.messageHandlers[config.handler].postMessage({
+    @POST_MESSAGE@({
       cmd: cmd, callback: String(callback), error: String(error), invokeKey: config.key,
       contentType: binary ? 'application/octet-stream' : 'application/json',
       payload: binary ? Array.from(bytesOf(args)) : JSON.stringify(args)
@@ -203,7 +204,7 @@ constexpr std::string_view kLinkInterceptor = R"js(
 )js";
 
 std::string config_json(std::string_view invoke_key) {
-  Json config = {
+  base::Json config = {
       {"key", std::string(invoke_key)},
       {"url", std::string(kIpcOrigin) + "/"},
       {"handler", std::string(kMessageHandlerName)},
@@ -218,15 +219,17 @@ std::string config_json(std::string_view invoke_key) {
 
 }  // namespace
 
-std::string page_script(std::string_view invoke_key, const context::PageScripts& enabled) {
+std::string page_script(std::string_view invoke_key, const context::PageScripts& enabled,
+                        std::string_view post_message) {
   std::string script = "(function () {\n  'use strict';\n";
   // Only documents of the application origin receive the page objects. The address alone is not
   // enough: a sandboxed frame of an application address has an opaque origin of its own.
-  const std::string app = json_for_script(Json(std::string(kAppOrigin)));
+  const std::string app = json_for_script(base::Json(std::string(assets::kAppOrigin)));
   script += "  if (window.location.origin !== " + app + " || window.origin !== " + app +
             " || window.__RUVO_IPC__) return;\n";
   std::string bridge(kBridge);
   bridge.replace(bridge.find("@CONFIG@"), 8, config_json(invoke_key));
+  bridge.replace(bridge.find("@POST_MESSAGE@"), 14, post_message);
   script += bridge;
   if (enabled.deep_link_api) script += kDeepLinkApi;
   if (enabled.notification_api) script += kNotificationApi;
@@ -240,14 +243,4 @@ std::string page_script(std::string_view invoke_key, const context::PageScripts&
   return script;
 }
 
-void install_page_scripts(WebKitUserContentManager* manager, const std::string& script) {
-  const std::string pattern = std::string(kAppOrigin) + "/*";
-  const gchar* allow[] = {pattern.c_str(), nullptr};
-  WebKitUserScript* user_script =
-      webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
-  webkit_user_content_manager_add_script(manager, user_script);
-  webkit_user_script_unref(user_script);
-}
-
-}  // namespace ruvo::platform::gtk
+}  // namespace ruvo::ipc

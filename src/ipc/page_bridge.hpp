@@ -25,26 +25,25 @@
 //
 // Transport: a POST to ipc://localhost/<command>, the arguments in the body, and the headers
 // Content-Type, Ruvo-Callback, Ruvo-Error and Ruvo-Invoke-Key. Once such a POST fails in a page, every
-// later call of that page goes as a message to window.webkit.messageHandlers.ruvoIpc with the same
-// fields, and the shell answers by running the callback in the page.
+// later call of that page goes as a message to the engine's message channel (the handler
+// named kMessageHandlerName) with the same fields, and the shell answers by running the callback in the page.
 //
 // Two more scripts ride along: links with target "_blank" to http(s), mailto: or tel: addresses open
 // through the shell facility instead of navigating, and `Notification` is replaced by one that goes
 // through the notification facility (its `permission` is read-only).
 #pragma once
 
-#include <webkit2/webkit2.h>
-
 #include <string>
 #include <string_view>
 
 #include "context/app_config.hpp"
 
-namespace ruvo::platform::gtk {
+namespace ruvo::ipc {
 
-std::string page_script(std::string_view invoke_key, const context::PageScripts& enabled);
+// `post_message` is the one engine-specific piece: a script expression for the function that sends a
+// message object to the shell's handler named `config.handler` (on WebKitGTK
+// `window.webkit.messageHandlers[config.handler].postMessage`).
+std::string page_script(std::string_view invoke_key, const context::PageScripts& enabled,
+                        std::string_view post_message);
 
-// Adds the script to the shared content manager for application documents only.
-void install_page_scripts(WebKitUserContentManager* manager, const std::string& script);
-
-}  // namespace ruvo::platform::gtk
+}  // namespace ruvo::ipc

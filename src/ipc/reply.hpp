@@ -8,15 +8,15 @@
 
 #include "src/platform/window_shell.hpp"
 
-namespace ruvo::platform {
+namespace ruvo::ipc {
 
 struct IpcReply {
   bool ok = true;
   std::string body;  // JSON: the value on success, the error (a JSON string) on failure
 };
 
-IpcReply success_reply(const Json& value);
-IpcReply error_reply(const Json& error);
+IpcReply success_reply(const base::Json& value);
+IpcReply error_reply(const base::Json& error);
 
 // Every answered request has status 200; this header says which of the two it is, and the page may
 // read it because the reply exposes it.
@@ -29,6 +29,6 @@ std::string callback_script(const std::string& callback, const std::string& erro
 std::string run_callback_script(const std::string& id, const std::string& value_json);
 
 // `value` as JSON text that is safe inside a script: ASCII only, invalid UTF-8 replaced, never throws.
-std::string json_for_script(const Json& value);
+std::string json_for_script(const base::Json& value);
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::ipc

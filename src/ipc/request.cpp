@@ -1,8 +1,8 @@
-#include "src/platform/ipc_request.hpp"
+#include "src/ipc/request.hpp"
 
-#include "src/platform/app_origin.hpp"
+#include "src/assets/app_origin.hpp"
 
-namespace ruvo::platform {
+namespace ruvo::ipc {
 namespace {
 
 // Compares in time that depends only on the lengths, so the key cannot be guessed byte by byte.
@@ -34,8 +34,8 @@ std::string origin_of(std::string_view url) {
 }
 
 std::optional<DropReason> check_request(const IpcRequest& request, std::string_view invoke_key) {
-  if (request.channel == IpcChannel::Fetch && request.origin != kAppOrigin) return DropReason::ForeignOrigin;
-  if (origin_of(request.view_url) != kAppOrigin) return DropReason::ForeignView;
+  if (request.channel == IpcChannel::Fetch && request.origin != assets::kAppOrigin) return DropReason::ForeignOrigin;
+  if (origin_of(request.view_url) != assets::kAppOrigin) return DropReason::ForeignView;
   if (request.window_label != kMainWindow) return DropReason::NotMainWindow;
   if (request.invoke_key.empty()) return DropReason::MissingKey;
   if (!same_key(request.invoke_key, invoke_key)) return DropReason::WrongKey;
@@ -51,4 +51,4 @@ CommandName parse_command_name(std::string_view name) {
   return {.facility_command = true, .facility = rest.substr(0, bar), .command = rest.substr(bar + 1)};
 }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::ipc

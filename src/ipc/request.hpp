@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace ruvo::platform {
+namespace ruvo::ipc {
 
 // The two ways a page reaches the shell: a POST to the IPC origin, or a message through the web view.
 enum class IpcChannel { Fetch, Message };
@@ -56,4 +56,4 @@ struct CommandName {
 };
 CommandName parse_command_name(std::string_view name);
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::ipc

@@ -1,17 +1,17 @@
-#include "src/platform/ipc_router.hpp"
+#include "src/ipc/router.hpp"
 
 #include <mutex>
 
-#include "src/platform/logging.hpp"
+#include "src/base/logging.hpp"
 
-namespace ruvo::platform {
+namespace ruvo::ipc {
 namespace {
 
-class ReplyResolver final : public Resolver {
+class ReplyResolver final : public platform::Resolver {
  public:
   explicit ReplyResolver(std::function<void(IpcReply)> answer) : answer_(std::move(answer)) {}
-  void resolve(const Json& value) override { finish(success_reply(value)); }
-  void reject(const Json& error) override { finish(error_reply(error)); }
+  void resolve(const base::Json& value) override { finish(success_reply(value)); }
+  void reject(const base::Json& error) override { finish(error_reply(error)); }
 
  private:
   void finish(IpcReply reply) {
@@ -29,17 +29,17 @@ class ReplyResolver final : public Resolver {
 };
 
 // The arguments as the command sees them: a JSON object (an empty body reads as `{}`), or raw bytes.
-Result<InvokeRequest> to_invoke_request(IpcRequest& request) {
-  InvokeRequest invoke{.command = request.command, .args = nullptr, .raw_body = {}, .window_label = request.window_label};
+base::Result<platform::InvokeRequest> to_invoke_request(IpcRequest& request) {
+  platform::InvokeRequest invoke{.command = request.command, .args = nullptr, .raw_body = {}, .window_label = request.window_label};
   if (request.content_type.starts_with("application/octet-stream")) {
     invoke.raw_body = std::move(request.body);
     return invoke;
   }
   if (request.body.empty()) {
-    invoke.args = Json::object();
+    invoke.args = base::Json::object();
     return invoke;
   }
-  invoke.args = Json::parse(request.body, nullptr, false);
+  invoke.args = base::Json::parse(request.body, nullptr, false);
   if (invoke.args.is_discarded()) return std::unexpected("invalid args for command " + request.command +
                                                          ": the request body is not valid JSON");
   return invoke;
@@ -57,28 +57,28 @@ std::string permission_error(std::string_view facility, std::string_view command
 
 std::string command_not_found(std::string_view name) { return "Command " + std::string(name) + " not found"; }
 
-std::shared_ptr<Resolver> make_reply_resolver(std::function<void(IpcReply)> answer) {
+std::shared_ptr<platform::Resolver> make_reply_resolver(std::function<void(IpcReply)> answer) {
   return std::make_shared<ReplyResolver>(std::move(answer));
 }
 
 IpcRouter::IpcRouter(std::string invoke_key, std::vector<const context::Capability*> capabilities,
-                     CommandHandler shell_commands)
+                     platform::CommandHandler shell_commands)
     : invoke_key_(std::move(invoke_key)),
       capabilities_(std::move(capabilities)),
       shell_commands_(std::move(shell_commands)) {}
 
-void IpcRouter::add_facility(Facility& facility) { facilities_[std::string(facility.name())] = &facility; }
+void IpcRouter::add_facility(platform::Facility& facility) { facilities_[std::string(facility.name())] = &facility; }
 
-std::optional<DropReason> IpcRouter::route(AppHandle& app, IpcRequest request,
+std::optional<DropReason> IpcRouter::route(platform::AppHandle& app, IpcRequest request,
                                            std::function<void(IpcReply)> answer) {
   if (auto reason = check_request(request, invoke_key_)) {
     dropped_.fetch_add(1);
-    log::warn(kIpcLogTarget, "ruvo ipc request dropped: " + std::string(describe(*reason)));
+    base::log::warn(base::log::kIpc, "ruvo ipc request dropped: " + std::string(describe(*reason)));
     return reason;
   }
   reached_.fetch_add(1);
-  if (log::enabled(log::Level::Debug, kIpcLogTarget)) {
-    log::debug(kIpcLogTarget, "ruvo ipc command " + request.command +
+  if (base::log::enabled(base::log::Level::Debug, base::log::kIpc)) {
+    base::log::debug(base::log::kIpc, "ruvo ipc command " + request.command +
                                   (request.channel == IpcChannel::Fetch ? " by fetch" : " by message"));
   }
 
@@ -112,4 +112,4 @@ std::optional<DropReason> IpcRouter::route(AppHandle& app, IpcRequest request,
   return std::nullopt;
 }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::ipc

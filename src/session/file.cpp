@@ -1,4 +1,4 @@
-#include "src/session/session_file.hpp"
+#include "src/session/file.hpp"
 
 #include <cerrno>
 #include <cstdio>
@@ -11,8 +11,8 @@
 #endif
 
 #include "context/app_config.hpp"
-#include "src/platform/user_dirs.hpp"
-#include "src/session/session_text.hpp"
+#include "src/desktop/user_folders.hpp"
+#include "src/session/text.hpp"
 
 namespace ruvo::session {
 namespace fs = std::filesystem;
@@ -25,7 +25,7 @@ std::unexpected<std::string> system_error(int code) {
 std::unexpected<std::string> system_error(const std::error_code& code) { return std::unexpected(code.message()); }
 
 // Like create_directories, but every folder it creates is owner-only.
-platform::Result<> create_private_directories(const fs::path& dir) {
+base::Result<> create_private_directories(const fs::path& dir) {
   std::error_code error;
   // Something already there is left to the next step: creating below it reports what is wrong.
   if (dir.empty() || fs::exists(fs::status(dir, error))) return {};
@@ -42,7 +42,7 @@ platform::Result<> create_private_directories(const fs::path& dir) {
 }
 
 // Writes `payload` to a fresh owner-only file at `path`, flushed to the disk.
-platform::Result<> write_private_file(const fs::path& path, std::string_view payload) {
+base::Result<> write_private_file(const fs::path& path, std::string_view payload) {
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return system_error(errno);
   std::error_code mode_error;
@@ -63,12 +63,12 @@ platform::Result<> write_private_file(const fs::path& path, std::string_view pay
 }  // namespace
 
 std::optional<fs::path> session_file_path() {
-  auto base = platform::local_data_dir();
+  auto base = desktop::local_data_dir();
   if (!base) return std::nullopt;
   return *base / context::kIdentifier / kSessionFileName;
 }
 
-platform::Result<> write_session_file(std::string_view payload) {
+base::Result<> write_session_file(std::string_view payload) {
   auto path = session_file_path();
   if (!path) return std::unexpected(std::string(kNoSessionFileError));
   if (auto created = create_private_directories(path->parent_path()); !created) return created;

@@ -21,7 +21,7 @@ std::optional<std::filesystem::path> session_file_path();
 
 // Creates the folder and every missing ancestor (mode 0700), then replaces the file (mode 0600). The
 // error is kNoSessionFileError or the system's text.
-platform::Result<> write_session_file(std::string_view payload);
+base::Result<> write_session_file(std::string_view payload);
 
 // The file's content when it exists, can be read and is UTF-8 text; nullopt otherwise.
 std::optional<std::string> read_session_file();

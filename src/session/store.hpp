@@ -27,9 +27,9 @@ class SessionStore {
   std::optional<std::string> load_session() const;
   // A blank payload clears the session. Fails only when both stores failed, with the credential
   // store's error text.
-  platform::Result<> store_session(std::string_view payload) const;
+  base::Result<> store_session(std::string_view payload) const;
   // Deletes both copies; only a credential-store failure is reported.
-  platform::Result<> clear_session() const;
+  base::Result<> clear_session() const;
 
  private:
   std::shared_ptr<platform::CredentialStore> credentials_;

@@ -1,4 +1,4 @@
-#include "src/session/session_text.hpp"
+#include "src/session/text.hpp"
 
 #include <cstddef>
 #include <optional>

@@ -14,7 +14,7 @@ void on_main_window_event(platform::Window& window, const platform::WindowEvent&
                           platform::CloseRequest& close);
 
 // Once, after the main window exists. Never fails: what goes wrong inside is logged.
-platform::Result<> setup_app(platform::AppHandle& app);
+base::Result<> setup_app(platform::AppHandle& app);
 
 // A second start handed its arguments and working folder over.
 void on_second_instance(platform::AppHandle& app, std::vector<std::string> args, std::string working_dir);

@@ -1,18 +1,18 @@
-#include "src/main/command_reply.hpp"
+#include "src/shell/command_reply.hpp"
 
 namespace ruvo::shell {
 
-void reply_nothing(platform::Resolver& resolver) { resolver.resolve(platform::Json(nullptr)); }
+void reply_nothing(platform::Resolver& resolver) { resolver.resolve(base::Json(nullptr)); }
 
 void reply_optional_text(platform::Resolver& resolver, const std::optional<std::string>& text) {
   if (text) {
-    resolver.resolve(platform::Json(*text));
+    resolver.resolve(base::Json(*text));
   } else {
     reply_nothing(resolver);
   }
 }
 
-void reply_outcome(platform::Resolver& resolver, const platform::Result<>& outcome) {
+void reply_outcome(platform::Resolver& resolver, const base::Result<>& outcome) {
   if (outcome) {
     reply_nothing(resolver);
   } else {
@@ -21,7 +21,7 @@ void reply_outcome(platform::Resolver& resolver, const platform::Result<>& outco
 }
 
 void reply_error(platform::Resolver& resolver, std::string_view error) {
-  resolver.reject(platform::Json(std::string(error)));
+  resolver.reject(base::Json(std::string(error)));
 }
 
 }  // namespace ruvo::shell

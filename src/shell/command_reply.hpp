@@ -12,7 +12,7 @@ namespace ruvo::shell {
 
 void reply_nothing(platform::Resolver& resolver);
 void reply_optional_text(platform::Resolver& resolver, const std::optional<std::string>& text);
-void reply_outcome(platform::Resolver& resolver, const platform::Result<>& outcome);
+void reply_outcome(platform::Resolver& resolver, const base::Result<>& outcome);
 void reply_error(platform::Resolver& resolver, std::string_view error);
 
 }  // namespace ruvo::shell

@@ -1,30 +1,22 @@
-#include "src/main/dispatch_command.hpp"
+#include "src/shell/dispatch_command.hpp"
 
 #include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "src/main/command_reply.hpp"
-#include "src/main/reveal_main_window.hpp"
-#include "src/platform/task_runtime.hpp"
+#include "src/shell/command_reply.hpp"
+#include "src/shell/reveal_main_window.hpp"
+#include "src/ipc/command_args.hpp"
+#include "src/base/task_runtime.hpp"
 
 namespace ruvo::shell {
 namespace {
 
-using platform::Json;
+using base::Json;
 
 std::string command_not_found(std::string_view command) {
   return "Command " + std::string(command) + " not found";
-}
-
-std::string invalid_args(std::string_view key, std::string_view command, std::string_view detail) {
-  return "invalid args `" + std::string(key) + "` for command `" + std::string(command) + "`: " +
-         std::string(detail);
-}
-
-std::string missing_required_key(std::string_view command, std::string_view key) {
-  return "command " + std::string(command) + " missing required key " + std::string(key);
 }
 
 // The shortest text that reads back as `value`: plain digits with a decimal point while the point
@@ -91,16 +83,16 @@ std::string describe_unexpected(const Json& value) {
 }
 
 // The string argument `key` of `command`, or the argument error the page receives.
-platform::Result<std::string> string_arg(const platform::InvokeRequest& request, std::string_view key) {
+base::Result<std::string> string_arg(const platform::InvokeRequest& request, std::string_view key) {
   const Json* value = nullptr;
   if (request.args.is_object()) {
     if (auto it = request.args.find(std::string(key)); it != request.args.end()) value = &*it;
   }
   if (value == nullptr) {
-    return std::unexpected(invalid_args(key, request.command, missing_required_key(request.command, key)));
+    return std::unexpected(ipc::missing_required_key(key, request.command));
   }
   if (!value->is_string()) {
-    return std::unexpected(invalid_args(
+    return std::unexpected(ipc::invalid_args(
         key, request.command, "invalid type: " + describe_unexpected(*value) + ", expected a string"));
   }
   return value->get<std::string>();
@@ -108,11 +100,22 @@ platform::Result<std::string> string_arg(const platform::InvokeRequest& request,
 
 void spawn_update_task(const UpdateEntryPoints::Task& task, platform::AppHandle& app,
                        std::shared_ptr<platform::Resolver> resolver) {
-  platform::task_runtime().spawn(
+  base::task_runtime().spawn(
       [task, app = &app, resolver = std::move(resolver)]() mutable { task(*app, std::move(resolver)); });
 }
 
 }  // namespace
+
+UpdateEntryPoints update_entry_points(platform::WindowShell& shell) {
+  return {.check_for_updates = [&shell](platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver) {
+            updater::check_for_updates(shell, app, std::move(resolver));
+          },
+          .check_and_install_updates =
+              [&shell](platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver) {
+                updater::check_and_install_updates(shell, app, std::move(resolver));
+              },
+          .relaunch_app = &updater::relaunch_app};
+}
 
 bool dispatch_command(const CommandServices& services, platform::AppHandle& app,
                       const platform::InvokeRequest& request, std::shared_ptr<platform::Resolver> resolver) {

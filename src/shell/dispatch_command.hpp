@@ -8,22 +8,25 @@
 #include <memory>
 
 #include "src/platform/window_shell.hpp"
-#include "src/session/session_store.hpp"
+#include "src/session/store.hpp"
 #include "src/updater/update_commands.hpp"
 
 namespace ruvo::shell {
 
-// The update operations the dispatcher calls: the updater's by default, replaceable for tests.
+// The update operations the dispatcher calls: the updater's (update_entry_points), replaceable for tests.
 struct UpdateEntryPoints {
   using Task = std::function<void(platform::AppHandle&, std::shared_ptr<platform::Resolver>)>;
-  Task check_for_updates = &updater::check_for_updates;                  // called on a worker thread
-  Task check_and_install_updates = &updater::check_and_install_updates;  // called on a worker thread
-  std::function<void(platform::AppHandle&)> relaunch_app = &updater::relaunch_app;  // main thread
+  Task check_for_updates;                                // called on a worker thread
+  Task check_and_install_updates;                        // called on a worker thread
+  std::function<void(platform::AppHandle&)> relaunch_app;  // main thread
 };
+
+// The updater's commands on the window shell's services; `shell` must outlive the application.
+UpdateEntryPoints update_entry_points(platform::WindowShell& shell);
 
 struct CommandServices {
   session::SessionStore sessions;
-  UpdateEntryPoints updates{};
+  UpdateEntryPoints updates;
 };
 
 // Runs the command named exactly `request.command` and answers through `resolver`, now or later

@@ -1,7 +1,7 @@
 // The Ruvo desktop program: the shell on the gtk back end with the dashboard compiled in.
 #include "context/app_context.hpp"
-#include "src/main/start_shell.hpp"
-#include "src/platform/gtk/gtk_window_shell.hpp"
+#include "src/shell/start.hpp"
+#include "src/platform/gtk/window_shell.hpp"
 
 int main(int argc, char** argv) {
   auto window_shell = ruvo::platform::gtk::make_window_shell(argc, argv);

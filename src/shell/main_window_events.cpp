@@ -1,6 +1,6 @@
-#include "src/main/app_hooks.hpp"
-#include "src/main/tray_menu.hpp"
-#include "src/main/window_state_store.hpp"
+#include "src/shell/app_hooks.hpp"
+#include "src/shell/tray_menu.hpp"
+#include "src/shell/window_state_store.hpp"
 
 namespace ruvo::shell {
 

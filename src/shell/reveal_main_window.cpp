@@ -1,4 +1,4 @@
-#include "src/main/reveal_main_window.hpp"
+#include "src/shell/reveal_main_window.hpp"
 
 namespace ruvo::shell {
 

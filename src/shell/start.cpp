@@ -1,12 +1,13 @@
-#include "src/main/start_shell.hpp"
+#include "src/shell/start.hpp"
 
 #include <cstdio>
 
-#include "src/main/app_hooks.hpp"
-#include "src/main/dispatch_command.hpp"
-#include "src/platform/invoke_key.hpp"
-#include "src/platform/logging.hpp"
-#include "src/platform/sized_thread.hpp"
+#include "src/shell/app_hooks.hpp"
+#include "src/shell/dispatch_command.hpp"
+#include "src/desktop/notifications.hpp"
+#include "src/ipc/invoke_key.hpp"
+#include "src/base/logging.hpp"
+#include "src/base/sized_thread.hpp"
 
 namespace ruvo::shell {
 namespace {
@@ -24,9 +25,9 @@ int fail(std::string_view message, std::string_view cause) {
 }  // namespace
 
 int start_shell(platform::WindowShell& window_shell, ContextBuilder build_context) {
-  log::init_from_environment();
+  base::log::init_from_environment();
 
-  auto key = platform::make_invoke_key(platform::system_random());
+  auto key = ipc::make_invoke_key(window_shell.random_source());
   if (!key) return fail(kRunFailed, key.error());
   auto builder = window_shell.create_builder(*key);
 
@@ -35,14 +36,15 @@ int start_shell(platform::WindowShell& window_shell, ContextBuilder build_contex
   builder->register_facility(window_shell.single_instance(on_second_instance));
   builder->register_facility(window_shell.opening_links());
   builder->register_facility(window_shell.self_update());
-  builder->register_facility(window_shell.notifications());
+  builder->register_facility(desktop::make_notification_facility(window_shell.notification_service()));
   builder->register_facility(window_shell.deep_links());
 
-  builder->set_command_handler(command_handler({.sessions = session::SessionStore(window_shell.credential_store())}));
+  builder->set_command_handler(command_handler(
+      {.sessions = session::SessionStore(window_shell.credential_store()), .updates = update_entry_points(window_shell)}));
   builder->set_window_event_handler(on_main_window_event);
   builder->set_setup_hook(setup_app);
 
-  auto built = platform::run_on_sized_thread<context::AppContext>(kContextThreadName, kContextThreadStackBytes,
+  auto built = base::run_on_sized_thread<context::AppContext>(kContextThreadName, kContextThreadStackBytes,
                                                                   std::move(build_context));
   if (!built) return fail(kThreadCreateFailed, built.error());
   if (!*built) return fail(kContextCreationFailed, {});

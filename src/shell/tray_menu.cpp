@@ -1,7 +1,7 @@
-#include "src/main/tray_menu.hpp"
+#include "src/shell/tray_menu.hpp"
 
-#include "src/main/reveal_main_window.hpp"
-#include "src/platform/logging.hpp"
+#include "src/shell/reveal_main_window.hpp"
+#include "src/base/logging.hpp"
 
 namespace ruvo::shell {
 
@@ -34,7 +34,7 @@ void on_tray_icon_event(platform::TrayIcon& tray, const platform::TrayIconEvent&
 
 void setup_tray(platform::AppHandle& app) {
   auto added = app.add_tray_icon(tray_icon_options(app));
-  if (!added) log::warn(log::kShell, std::string(kTraySetupFailed) + added.error());
+  if (!added) base::log::warn(base::log::kShell, std::string(kTraySetupFailed) + added.error());
   app.state().manage(TrayAvailable{added.has_value()});
 }
 

@@ -1,10 +1,10 @@
-#include "src/main/url_scheme.hpp"
+#include "src/shell/url_scheme.hpp"
 
-#include "src/platform/logging.hpp"
+#include "src/base/logging.hpp"
 
 namespace ruvo::shell {
 
-platform::Result<platform::SchemeRegistration> scheme_registration(const platform::AppHandle& app) {
+base::Result<platform::SchemeRegistration> scheme_registration(const platform::AppHandle& app) {
   auto paths = app.paths();
   if (!paths) return std::unexpected(paths.error());
   if (paths->executable.empty()) return std::unexpected("the path of the running executable is unknown");
@@ -21,8 +21,8 @@ platform::Result<platform::SchemeRegistration> scheme_registration(const platfor
 void register_url_scheme(platform::AppHandle& app) {
   auto registration = scheme_registration(app);
   auto registered = registration ? app.register_url_scheme(*registration)
-                                 : platform::Result<>(std::unexpected(registration.error()));
-  if (!registered) log::warn(log::kShell, std::string(kSchemeRegistrationFailed) + registered.error());
+                                 : base::Result<>(std::unexpected(registration.error()));
+  if (!registered) base::log::warn(base::log::kShell, std::string(kSchemeRegistrationFailed) + registered.error());
 }
 
 }  // namespace ruvo::shell

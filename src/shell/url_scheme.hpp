@@ -12,7 +12,7 @@ inline constexpr std::string_view kUrlScheme = "ruvo";
 inline constexpr std::string_view kSchemeRegistrationFailed = "ruvo deep-link scheme registration failed: ";
 
 // What is registered: the scheme, "URL:<identifier> protocol" and the running executable.
-platform::Result<platform::SchemeRegistration> scheme_registration(const platform::AppHandle& app);
+base::Result<platform::SchemeRegistration> scheme_registration(const platform::AppHandle& app);
 
 // Writes the registration; a failure is logged and otherwise ignored. Never removed.
 void register_url_scheme(platform::AppHandle& app);

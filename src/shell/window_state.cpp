@@ -1,4 +1,4 @@
-#include "src/main/window_state.hpp"
+#include "src/shell/window_state.hpp"
 
 #include <algorithm>
 #include <array>
@@ -130,9 +130,9 @@ std::int32_t centred(std::int32_t origin, std::int32_t extent, std::int32_t size
 
 }  // namespace
 
-SavedWindow saved_window_from(const platform::Result<bool>& maximized,
-                              const platform::Result<platform::PhysicalSize>& size,
-                              const platform::Result<platform::PhysicalPosition>& position) {
+SavedWindow saved_window_from(const base::Result<bool>& maximized,
+                              const base::Result<platform::PhysicalSize>& size,
+                              const base::Result<platform::PhysicalPosition>& position) {
   SavedWindow saved;
   saved.maximized = maximized.value_or(false);
   if (size) {
@@ -146,7 +146,7 @@ SavedWindow saved_window_from(const platform::Result<bool>& maximized,
   return saved;
 }
 
-platform::Result<std::string> encode_saved_window(const SavedWindow& saved) {
+base::Result<std::string> encode_saved_window(const SavedWindow& saved) {
   try {
     nlohmann::ordered_json record = {{"width", saved.width},
                                      {"height", saved.height},

@@ -29,11 +29,11 @@ struct SavedWindow {
 };
 
 // What a window reports, each reading possibly failed.
-SavedWindow saved_window_from(const platform::Result<bool>& maximized, const platform::Result<platform::PhysicalSize>& size,
-                              const platform::Result<platform::PhysicalPosition>& position);
+SavedWindow saved_window_from(const base::Result<bool>& maximized, const base::Result<platform::PhysicalSize>& size,
+                              const base::Result<platform::PhysicalPosition>& position);
 
 // {"width":…,"height":…,"x":…,"y":…,"maximized":…}, compact, no final newline.
-platform::Result<std::string> encode_saved_window(const SavedWindow& saved);
+base::Result<std::string> encode_saved_window(const SavedWindow& saved);
 
 // The five keys in any order, other keys ignored; a missing or repeated key, a value of the wrong type
 // or range, or anything but whitespace after the object gives nothing.

@@ -1,15 +1,15 @@
-#include "src/main/window_state_store.hpp"
+#include "src/shell/window_state_store.hpp"
 
-#include "src/main/window_state.hpp"
-#include "src/main/reveal_main_window.hpp"
-#include "src/platform/logging.hpp"
-#include "src/platform/whole_file.hpp"
+#include "src/shell/window_state.hpp"
+#include "src/shell/reveal_main_window.hpp"
+#include "src/base/logging.hpp"
+#include "src/base/whole_file.hpp"
 
 namespace ruvo::shell {
 namespace {
 
 void warn(std::string_view text, const std::string& error) {
-  log::warn(log::kShell, std::string(text) + error);
+  base::log::warn(base::log::kShell, std::string(text) + error);
 }
 
 }  // namespace
@@ -17,7 +17,7 @@ void warn(std::string_view text, const std::string& error) {
 std::optional<std::string> window_state_path(platform::AppHandle& app) {
   auto paths = app.paths();
   if (!paths || paths->roaming_data_dir.empty()) return std::nullopt;
-  if (auto ok = platform::create_folders(paths->roaming_data_dir); !ok) {
+  if (auto ok = base::create_folders(paths->roaming_data_dir); !ok) {
     warn(kWindowStateDirCreateFailed, ok.error());
     return std::nullopt;
   }
@@ -36,7 +36,7 @@ void save_window_state(platform::Window& window) {
     warn(kWindowStateEncodeFailed, bytes.error());
     return;
   }
-  if (auto ok = platform::write_whole_file(*path, *bytes); !ok) warn(kWindowStateWriteFailed, ok.error());
+  if (auto ok = base::write_whole_file(*path, *bytes); !ok) warn(kWindowStateWriteFailed, ok.error());
 }
 
 void restore_window_state(platform::AppHandle& app) {
@@ -44,7 +44,7 @@ void restore_window_state(platform::AppHandle& app) {
   if (!window) return;
   auto path = window_state_path(app);
   if (!path) return;
-  auto text = platform::read_whole_file(*path);
+  auto text = base::read_whole_file(*path);
   if (!text) return;
   auto saved = parse_saved_window(*text);
   if (!saved) return;

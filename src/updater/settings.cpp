@@ -1,4 +1,4 @@
-#include "src/updater/updater_settings.hpp"
+#include "src/updater/settings.hpp"
 
 namespace ruvo::updater {
 namespace {

@@ -1,14 +1,15 @@
-#include "src/platform/gtk/gtk_app.hpp"
+#include "src/platform/gtk/app.hpp"
 
 #include <cstdlib>
 
-#include "src/platform/app_origin.hpp"
-#include "src/platform/logging.hpp"
-#include "src/platform/process.hpp"
-#include "src/platform/user_dirs.hpp"
+#include "src/assets/app_origin.hpp"
+#include "src/base/logging.hpp"
+#include "src/desktop/relaunch.hpp"
+#include "src/platform/linux/process.hpp"
+#include "src/desktop/user_folders.hpp"
 #include "src/platform/gtk/app_scheme.hpp"
 #include "src/platform/gtk/webdriver_automation.hpp"
-#include "src/platform/xdg_scheme_registration.hpp"
+#include "src/platform/linux/scheme_registration.hpp"
 
 namespace ruvo::platform::gtk {
 namespace {
@@ -33,7 +34,7 @@ GtkShellApp::~GtkShellApp() {
   if (web_context_) g_object_unref(web_context_);
 }
 
-Result<> GtkShellApp::init_web_context() {
+base::Result<> GtkShellApp::init_web_context() {
   // The web view's storage (the dashboard's own data and its offline back end) lives in the user's
   // data folder under the identifier, so it survives restarts.
   std::string data_root = env_or("XDG_DATA_HOME", home_dir() + "/.local/share") + "/" + context_.config.identifier;
@@ -74,14 +75,14 @@ void GtkShellApp::create_window(const context::WindowConfig& config) {
                    window.get());
   g_signal_connect(view, "load-changed", G_CALLBACK(+[](WebKitWebView* v, WebKitLoadEvent event, gpointer) {
                      if (event != WEBKIT_LOAD_FINISHED) return;
-                     log::debug(log::kShell, std::string("page load finished: ") + webkit_web_view_get_uri(v));
+                     base::log::debug(base::log::kShell, std::string("page load finished: ") + webkit_web_view_get_uri(v));
                    }),
                    nullptr);
   auto* raw = window.get();
   raw->attach(*this);
   if (ipc_) ipc_->attach_view(view, config.label);
   windows_.emplace(config.label, std::move(window));
-  raw->load(app_url(config.url));
+  raw->load(assets::app_url(config.url));
   raw->present_initially(config.visible);
 }
 
@@ -105,8 +106,8 @@ int GtkShellApp::run() {
   // finds the clean-up done when it takes over as the single instance.
   windows_.clear();
   if (restart_requested_) {
-    if (auto started = start_replacement(*make_process()); !started) {
-      log::error(log::kShell, "relaunch failed: " + started.error());
+    if (auto started = desktop::start_replacement(*linux::make_process()); !started) {
+      base::log::error(base::log::kShell, "relaunch failed: " + started.error());
     }
   }
   return exit_code_;
@@ -117,12 +118,12 @@ Window* GtkShellApp::get_window(std::string_view label) {
   return it == windows_.end() ? nullptr : it->second.get();
 }
 
-Result<AppPaths> GtkShellApp::paths() const {
+base::Result<AppPaths> GtkShellApp::paths() const {
   const std::string& id = context_.config.identifier;
   AppPaths paths;
   // The same folder rules as the session store's, so every file of the shell follows one reading of the environment.
-  auto roaming = roaming_data_dir();
-  auto local = local_data_dir();
+  auto roaming = desktop::roaming_data_dir();
+  auto local = desktop::local_data_dir();
   if (!roaming || !local) return std::unexpected("no per-user data folder (HOME is not set)");
   paths.roaming_data_dir = (*roaming / id).string();
   paths.local_data_dir = (*local / id).string();
@@ -134,7 +135,7 @@ Result<AppPaths> GtkShellApp::paths() const {
   return paths;
 }
 
-void GtkShellApp::emit(std::string_view event, const Json& payload) {
+void GtkShellApp::emit(std::string_view event, const base::Json& payload) {
   if (ipc_) ipc_->emit(event, payload);
 }
 
@@ -150,7 +151,7 @@ void GtkShellApp::restart() {
   exit(0);
 }
 
-Result<> GtkShellApp::add_tray_icon(TrayIconOptions options) {
+base::Result<> GtkShellApp::add_tray_icon(TrayIconOptions options) {
   if (tray_) return std::unexpected("the tray icon exists already");
   auto tray = create_tray(*this, std::move(options));
   if (!tray) return std::unexpected(tray.error());
@@ -158,8 +159,8 @@ Result<> GtkShellApp::add_tray_icon(TrayIconOptions options) {
   return {};
 }
 
-Result<> GtkShellApp::register_url_scheme(const SchemeRegistration& registration) {
-  return register_scheme_xdg(registration, xdg_dirs_from_environment());
+base::Result<> GtkShellApp::register_url_scheme(const SchemeRegistration& registration) {
+  return platform::linux::register_scheme_xdg(registration, platform::linux::xdg_dirs_from_environment());
 }
 
 void GtkShellApp::run_on_main_thread(std::function<void()> fn) {

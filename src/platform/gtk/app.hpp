@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "src/platform/gtk/gtk_tray.hpp"
-#include "src/platform/gtk/gtk_window.hpp"
+#include "src/platform/gtk/tray.hpp"
+#include "src/platform/gtk/window.hpp"
 #include "src/platform/gtk/ipc_bridge.hpp"
 #include "src/platform/window_shell.hpp"
 
@@ -29,7 +29,7 @@ class GtkShellApp final : public App, public AppHandle {
   ~GtkShellApp() override;
 
   // Makes the web context; must run before any view exists.
-  Result<> init_web_context();
+  base::Result<> init_web_context();
   WebKitWebContext* web_context() const { return web_context_; }
   const Handlers& handlers() const { return handlers_; }
   // The registered facilities live as long as the application.
@@ -43,18 +43,18 @@ class GtkShellApp final : public App, public AppHandle {
   Window* get_window(std::string_view label) override;
   ManagedState& state() override { return state_; }
   const context::AppContext& context() const override { return context_; }
-  Result<AppPaths> paths() const override;
+  base::Result<AppPaths> paths() const override;
   std::vector<std::string> args() const override { return args_; }
-  void emit(std::string_view event, const Json& payload) override;
+  void emit(std::string_view event, const base::Json& payload) override;
   void exit(int code) override;
   void restart() override;
   void run_on_main_thread(std::function<void()> fn) override;
 
   // --- tray, URL scheme, page listeners
-  Result<> add_tray_icon(TrayIconOptions options) override;
-  Result<> register_url_scheme(const SchemeRegistration& registration) override;
+  base::Result<> add_tray_icon(TrayIconOptions options) override;
+  base::Result<> register_url_scheme(const SchemeRegistration& registration) override;
   // The page listeners of every window; null before the bridge exists.
-  EventHub* page_events() { return ipc_ ? &ipc_->events() : nullptr; }
+  ipc::EventHub* page_events() { return ipc_ ? &ipc_->events() : nullptr; }
   // ---
 
  private:

@@ -1,4 +1,4 @@
-#include "src/platform/gtk/gtk_tray.hpp"
+#include "src/platform/gtk/tray.hpp"
 
 #include <gdk/gdkx.h>
 
@@ -10,7 +10,7 @@ namespace {
 constexpr const char* kItemIdKey = "ruvo-tray-item-id";
 
 // A tray host owns the selection _NET_SYSTEM_TRAY_S<screen> of the X display.
-Result<> tray_host_present() {
+base::Result<> tray_host_present() {
   GdkDisplay* display = gdk_display_get_default();
   if (!display || !GDK_IS_X11_DISPLAY(display)) return std::unexpected("the display has no system tray");
   Display* xdisplay = gdk_x11_display_get_xdisplay(display);
@@ -29,7 +29,7 @@ TrayIconEvent::Button button_of(guint button) {
 
 }  // namespace
 
-Result<std::unique_ptr<GtkTray>> create_tray(AppHandle& app, TrayIconOptions options) {
+base::Result<std::unique_ptr<GtkTray>> create_tray(AppHandle& app, TrayIconOptions options) {
   if (auto present = tray_host_present(); !present) return std::unexpected(present.error());
   return std::make_unique<GtkTray>(app, std::move(options));
 }

@@ -13,7 +13,7 @@ class GtkTray;
 
 // Creates the icon and its menu. Fails when the display has no tray host to show it in (there is
 // then nowhere to click it, so the window must not hide into it).
-Result<std::unique_ptr<GtkTray>> create_tray(AppHandle& app, TrayIconOptions options);
+base::Result<std::unique_ptr<GtkTray>> create_tray(AppHandle& app, TrayIconOptions options);
 
 class GtkTray final : public TrayIcon {
  public:

@@ -1,4 +1,4 @@
-#include "src/platform/gtk/gtk_window.hpp"
+#include "src/platform/gtk/window.hpp"
 
 #include <cmath>
 
@@ -77,7 +77,7 @@ void GtkAppWindow::emit(const WindowEvent& event) {
   if (sink_) sink_(*this, event, ignored);
 }
 
-Result<> GtkAppWindow::alive() const {
+base::Result<> GtkAppWindow::alive() const {
   if (destroyed_) return std::unexpected("window was destroyed");
   return {};
 }
@@ -126,61 +126,61 @@ gboolean GtkAppWindow::on_focus_out(GtkWidget*, GdkEvent*, gpointer data) {
   return FALSE;
 }
 
-Result<> GtkAppWindow::show() {
+base::Result<> GtkAppWindow::show() {
   if (auto ok = alive(); !ok) return ok;
   gtk_widget_show(GTK_WIDGET(window_));
   return {};
 }
 
-Result<> GtkAppWindow::hide() {
+base::Result<> GtkAppWindow::hide() {
   if (auto ok = alive(); !ok) return ok;
   gtk_widget_hide(GTK_WIDGET(window_));
   return {};
 }
 
-Result<> GtkAppWindow::set_focus() {
+base::Result<> GtkAppWindow::set_focus() {
   if (auto ok = alive(); !ok) return ok;
   gtk_window_present_with_time(window_, GDK_CURRENT_TIME);
   return {};
 }
 
-Result<> GtkAppWindow::unminimize() {
+base::Result<> GtkAppWindow::unminimize() {
   if (auto ok = alive(); !ok) return ok;
   gtk_window_deiconify(window_);
   return {};
 }
 
-Result<> GtkAppWindow::minimize() {
+base::Result<> GtkAppWindow::minimize() {
   if (auto ok = alive(); !ok) return ok;
   gtk_window_iconify(window_);
   return {};
 }
 
-Result<> GtkAppWindow::maximize() {
+base::Result<> GtkAppWindow::maximize() {
   if (auto ok = alive(); !ok) return ok;
   gtk_window_maximize(window_);
   return {};
 }
 
-Result<> GtkAppWindow::unmaximize() {
+base::Result<> GtkAppWindow::unmaximize() {
   if (auto ok = alive(); !ok) return ok;
   gtk_window_unmaximize(window_);
   return {};
 }
 
-Result<> GtkAppWindow::close() {
+base::Result<> GtkAppWindow::close() {
   if (auto ok = alive(); !ok) return ok;
   gtk_window_close(window_);
   return {};
 }
 
-Result<> GtkAppWindow::set_title(std::string_view title) {
+base::Result<> GtkAppWindow::set_title(std::string_view title) {
   if (auto ok = alive(); !ok) return ok;
   gtk_window_set_title(window_, std::string(title).c_str());
   return {};
 }
 
-Result<> GtkAppWindow::set_size(PhysicalSize size) {
+base::Result<> GtkAppWindow::set_size(PhysicalSize size) {
   if (auto ok = alive(); !ok) return ok;
   double scale = gtk_widget_get_scale_factor(GTK_WIDGET(window_));
   gtk_window_resize(window_, std::max(1, static_cast<int>(std::lround(size.width / scale))),
@@ -188,7 +188,7 @@ Result<> GtkAppWindow::set_size(PhysicalSize size) {
   return {};
 }
 
-Result<> GtkAppWindow::set_position(PhysicalPosition position) {
+base::Result<> GtkAppWindow::set_position(PhysicalPosition position) {
   if (auto ok = alive(); !ok) return ok;
   double scale = gtk_widget_get_scale_factor(GTK_WIDGET(window_));
   gtk_window_move(window_, static_cast<int>(std::lround(position.x / scale)),
@@ -196,13 +196,13 @@ Result<> GtkAppWindow::set_position(PhysicalPosition position) {
   return {};
 }
 
-Result<std::string> GtkAppWindow::title() const {
+base::Result<std::string> GtkAppWindow::title() const {
   if (auto ok = alive(); !ok) return std::unexpected(ok.error());
   const char* t = gtk_window_get_title(window_);
   return std::string(t ? t : "");
 }
 
-Result<PhysicalSize> GtkAppWindow::inner_size() const {
+base::Result<PhysicalSize> GtkAppWindow::inner_size() const {
   if (auto ok = alive(); !ok) return std::unexpected(ok.error());
   int w = 0, h = 0;
   gtk_window_get_size(window_, &w, &h);
@@ -210,7 +210,7 @@ Result<PhysicalSize> GtkAppWindow::inner_size() const {
   return PhysicalSize{w * scale, h * scale};
 }
 
-Result<PhysicalPosition> GtkAppWindow::outer_position() const {
+base::Result<PhysicalPosition> GtkAppWindow::outer_position() const {
   if (auto ok = alive(); !ok) return std::unexpected(ok.error());
   int x = 0, y = 0;
   gtk_window_get_position(window_, &x, &y);
@@ -218,32 +218,32 @@ Result<PhysicalPosition> GtkAppWindow::outer_position() const {
   return PhysicalPosition{x * scale, y * scale};
 }
 
-Result<bool> GtkAppWindow::is_visible() const {
+base::Result<bool> GtkAppWindow::is_visible() const {
   if (auto ok = alive(); !ok) return std::unexpected(ok.error());
   return static_cast<bool>(gtk_widget_get_visible(GTK_WIDGET(window_)));
 }
 
-Result<bool> GtkAppWindow::is_minimized() const {
+base::Result<bool> GtkAppWindow::is_minimized() const {
   if (auto ok = alive(); !ok) return std::unexpected(ok.error());
   return (state_ & GDK_WINDOW_STATE_ICONIFIED) != 0;
 }
 
-Result<bool> GtkAppWindow::is_maximized() const {
+base::Result<bool> GtkAppWindow::is_maximized() const {
   if (auto ok = alive(); !ok) return std::unexpected(ok.error());
   return static_cast<bool>(gtk_window_is_maximized(window_));
 }
 
-Result<bool> GtkAppWindow::is_focused() const {
+base::Result<bool> GtkAppWindow::is_focused() const {
   if (auto ok = alive(); !ok) return std::unexpected(ok.error());
   return static_cast<bool>(gtk_window_is_active(window_));
 }
 
-Result<double> GtkAppWindow::scale_factor() const {
+base::Result<double> GtkAppWindow::scale_factor() const {
   if (auto ok = alive(); !ok) return std::unexpected(ok.error());
   return static_cast<double>(gtk_widget_get_scale_factor(GTK_WIDGET(window_)));
 }
 
-Result<std::optional<Monitor>> GtkAppWindow::current_monitor() const {
+base::Result<std::optional<Monitor>> GtkAppWindow::current_monitor() const {
   if (auto ok = alive(); !ok) return std::unexpected(ok.error());
   GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window_));
   if (!gdk_window) return std::optional<Monitor>{};
@@ -252,7 +252,7 @@ Result<std::optional<Monitor>> GtkAppWindow::current_monitor() const {
   return std::optional<Monitor>(to_monitor(monitor));
 }
 
-Result<std::vector<Monitor>> GtkAppWindow::available_monitors() const {
+base::Result<std::vector<Monitor>> GtkAppWindow::available_monitors() const {
   std::vector<Monitor> monitors;
   GdkDisplay* display = gdk_display_get_default();
   if (!display) return monitors;
@@ -262,7 +262,7 @@ Result<std::vector<Monitor>> GtkAppWindow::available_monitors() const {
   return monitors;
 }
 
-Result<std::optional<Monitor>> GtkAppWindow::primary_monitor() const {
+base::Result<std::optional<Monitor>> GtkAppWindow::primary_monitor() const {
   GdkDisplay* display = gdk_display_get_default();
   if (!display) return std::optional<Monitor>{};
   GdkMonitor* monitor = gdk_display_get_primary_monitor(display);

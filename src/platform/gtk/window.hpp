@@ -29,28 +29,28 @@ class GtkAppWindow final : public Window {
   GtkWindow* native() const { return window_; }
 
   const std::string& label() const override { return label_; }
-  Result<> show() override;
-  Result<> hide() override;
-  Result<> set_focus() override;
-  Result<> unminimize() override;
-  Result<> minimize() override;
-  Result<> maximize() override;
-  Result<> unmaximize() override;
-  Result<> close() override;
-  Result<> set_title(std::string_view title) override;
-  Result<> set_size(PhysicalSize size) override;
-  Result<> set_position(PhysicalPosition position) override;
-  Result<std::string> title() const override;
-  Result<PhysicalSize> inner_size() const override;
-  Result<PhysicalPosition> outer_position() const override;
-  Result<bool> is_visible() const override;
-  Result<bool> is_minimized() const override;
-  Result<bool> is_maximized() const override;
-  Result<bool> is_focused() const override;
-  Result<double> scale_factor() const override;
-  Result<std::optional<Monitor>> current_monitor() const override;
-  Result<std::vector<Monitor>> available_monitors() const override;
-  Result<std::optional<Monitor>> primary_monitor() const override;
+  base::Result<> show() override;
+  base::Result<> hide() override;
+  base::Result<> set_focus() override;
+  base::Result<> unminimize() override;
+  base::Result<> minimize() override;
+  base::Result<> maximize() override;
+  base::Result<> unmaximize() override;
+  base::Result<> close() override;
+  base::Result<> set_title(std::string_view title) override;
+  base::Result<> set_size(PhysicalSize size) override;
+  base::Result<> set_position(PhysicalPosition position) override;
+  base::Result<std::string> title() const override;
+  base::Result<PhysicalSize> inner_size() const override;
+  base::Result<PhysicalPosition> outer_position() const override;
+  base::Result<bool> is_visible() const override;
+  base::Result<bool> is_minimized() const override;
+  base::Result<bool> is_maximized() const override;
+  base::Result<bool> is_focused() const override;
+  base::Result<double> scale_factor() const override;
+  base::Result<std::optional<Monitor>> current_monitor() const override;
+  base::Result<std::vector<Monitor>> available_monitors() const override;
+  base::Result<std::optional<Monitor>> primary_monitor() const override;
   std::string url() const override;
   void eval(std::string_view script) override;
 
@@ -62,7 +62,7 @@ class GtkAppWindow final : public Window {
   static gboolean on_focus_in(GtkWidget*, GdkEvent*, gpointer self);
   static gboolean on_focus_out(GtkWidget*, GdkEvent*, gpointer self);
   void emit(const WindowEvent& event);
-  Result<> alive() const;
+  base::Result<> alive() const;
 
   std::string label_;
   GtkWindow* window_ = nullptr;

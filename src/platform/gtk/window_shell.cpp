@@ -1,11 +1,16 @@
-#include "src/platform/gtk/gtk_window_shell.hpp"
+#include "src/platform/gtk/window_shell.hpp"
 
 #include <gtk/gtk.h>
 
 #include "src/platform/gtk/facility_deep_link.hpp"
 #include "src/platform/gtk/facility_single_instance.hpp"
 #include "src/platform/gtk/facilities.hpp"
-#include "src/platform/gtk/gtk_app.hpp"
+#include "src/platform/gtk/app.hpp"
+#include "src/platform/gtk/libsecret_credential_store.hpp"
+#include "src/platform/gtk/notification_service.hpp"
+#include "src/platform/linux/http_client.hpp"
+#include "src/platform/linux/process.hpp"
+#include "src/platform/linux/random_source.hpp"
 
 namespace ruvo::platform::gtk {
 namespace {
@@ -15,14 +20,14 @@ class InertFacility final : public Facility {
  public:
   explicit InertFacility(std::string name) : name_(std::move(name)) {}
   std::string_view name() const override { return name_; }
-  Result<> setup(AppHandle&, const Json&) override { return {}; }
+  base::Result<> setup(AppHandle&, const base::Json&) override { return {}; }
 
  private:
   std::string name_;
 };
 
-const Json& facility_settings(const context::FacilitySettings& settings, std::string_view name) {
-  static const Json none = Json::object();
+const base::Json& facility_settings(const context::FacilitySettings& settings, std::string_view name) {
+  static const base::Json none = base::Json::object();
   if (name == "single-instance") return settings.single_instance;
   if (name == "shell") return settings.shell;
   if (name == "updater") return settings.updater;
@@ -43,7 +48,7 @@ class GtkAppBuilder final : public AppBuilder {
   void set_window_event_handler(WindowEventHandler handler) override { handlers_.window_event = std::move(handler); }
   void set_setup_hook(SetupHook hook) override { handlers_.setup = std::move(hook); }
 
-  Result<std::unique_ptr<App>> build(context::AppContext context) override {
+  base::Result<std::unique_ptr<App>> build(context::AppContext context) override {
     if (!gtk_init_check(nullptr, nullptr)) {
       return std::unexpected("failed to initialise gtk: cannot open display");
     }
@@ -75,9 +80,12 @@ class GtkWindowShell final : public WindowShell {
   }
   std::unique_ptr<Facility> opening_links() override { return make_shell_open_facility(); }
   std::unique_ptr<Facility> self_update() override { return std::make_unique<InertFacility>("updater"); }
-  std::unique_ptr<Facility> notifications() override { return make_notification_facility(); }
   std::unique_ptr<Facility> deep_links() override { return make_deep_link_facility(); }
-  std::shared_ptr<CredentialStore> credential_store() override { return make_system_credential_store(); }
+  std::shared_ptr<CredentialStore> credential_store() override { return make_libsecret_credential_store(); }
+  std::unique_ptr<NotificationService> notification_service() override { return make_notification_service(); }
+  std::unique_ptr<HttpClient> http_client() override { return linux::make_https_client(); }
+  std::unique_ptr<Process> process() override { return linux::make_process(); }
+  RandomSource& random_source() override { return linux::system_random(); }
 
  private:
   std::vector<std::string> args_;

@@ -4,9 +4,9 @@
 
 #include <curl/curl.h>
 
-#include "src/platform/http_client.hpp"
+#include "src/platform/linux/http_client.hpp"
 
-namespace ruvo::platform {
+namespace ruvo::platform::linux {
 namespace {
 
 // A transfer that moves less than this many bytes per second for kStallSeconds is given up.
@@ -84,4 +84,4 @@ class CurlHttpsClient final : public HttpClient {
 
 std::unique_ptr<HttpClient> make_https_client() { return std::make_unique<CurlHttpsClient>(); }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::platform::linux

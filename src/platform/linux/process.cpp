@@ -11,11 +11,11 @@
 #include <iterator>
 
 #include "src/platform/process.hpp"
-#include "src/platform/process_posix.hpp"
+#include "src/platform/linux/process.hpp"
 
 extern char** environ;
 
-namespace ruvo::platform {
+namespace ruvo::platform::linux {
 namespace {
 
 std::string errno_text(std::string_view what, int error) {
@@ -157,4 +157,4 @@ std::expected<void, std::string> PosixProcess::replace_executable(const std::fil
 
 std::unique_ptr<Process> make_process() { return std::make_unique<PosixProcess>(); }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::platform::linux

@@ -2,9 +2,10 @@
 // temporary folder, so that installing never replaces a real program of the build.
 #pragma once
 
+#include "src/platform/linux/namespace_guard.hpp"
 #include "src/platform/process.hpp"
 
-namespace ruvo::platform {
+namespace ruvo::platform::linux {
 
 class PosixProcess : public Process {
  public:
@@ -16,4 +17,7 @@ class PosixProcess : public Process {
                                                       std::span<const std::byte> image) override;
 };
 
-}  // namespace ruvo::platform
+// The running process.
+std::unique_ptr<Process> make_process();
+
+}  // namespace ruvo::platform::linux

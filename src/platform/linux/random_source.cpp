@@ -1,11 +1,11 @@
-#include "src/platform/random_source.hpp"
+#include "src/platform/linux/random_source.hpp"
 
 #include <sys/random.h>
 
 #include <cerrno>
 #include <cstring>
 
-namespace ruvo::platform {
+namespace ruvo::platform::linux {
 namespace {
 
 class SystemRandom final : public RandomSource {
@@ -31,4 +31,4 @@ RandomSource& system_random() {
   return random;
 }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::platform::linux

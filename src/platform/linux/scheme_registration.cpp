@@ -1,4 +1,4 @@
-#include "src/platform/xdg_scheme_registration.hpp"
+#include "src/platform/linux/scheme_registration.hpp"
 
 #include <pwd.h>
 #include <unistd.h>
@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "src/platform/desktop_entry.hpp"
-#include "src/platform/whole_file.hpp"
+#include "src/desktop/desktop_entry.hpp"
+#include "src/base/whole_file.hpp"
 
-namespace ruvo::platform {
+namespace ruvo::platform::linux {
 namespace {
 
 std::string home_dir() {
@@ -34,15 +34,15 @@ XdgDirs xdg_dirs_from_environment() {
 }
 
 std::expected<void, std::string> register_scheme_xdg(const SchemeRegistration& registration, const XdgDirs& dirs) {
-  auto entry = desktop_entry_text(registration);
+  auto entry = desktop::desktop_entry_text(registration);
   if (!entry) return std::unexpected(entry.error());
-  const std::string desktop_id = desktop_file_id(registration.identifier);
+  const std::string desktop_id = desktop::desktop_file_id(registration.identifier);
   const std::string applications = dirs.data_home + "/applications";
-  if (auto ok = create_folders(applications); !ok) return std::unexpected(applications + ": " + ok.error());
+  if (auto ok = base::create_folders(applications); !ok) return std::unexpected(applications + ": " + ok.error());
   const std::string entry_path = applications + "/" + desktop_id;
-  if (auto ok = replace_file_atomically(entry_path, *entry); !ok) return std::unexpected(entry_path + ": " + ok.error());
+  if (auto ok = base::replace_file_atomically(entry_path, *entry); !ok) return std::unexpected(entry_path + ": " + ok.error());
 
-  if (auto ok = create_folders(dirs.config_home); !ok) return std::unexpected(dirs.config_home + ": " + ok.error());
+  if (auto ok = base::create_folders(dirs.config_home); !ok) return std::unexpected(dirs.config_home + ": " + ok.error());
   std::string mimeapps_path = dirs.config_home + "/mimeapps.list";
   // A list kept elsewhere and linked here (a dotfiles folder) is updated where it lives.
   if (std::error_code ec; std::filesystem::is_symlink(mimeapps_path, ec)) {
@@ -50,17 +50,17 @@ std::expected<void, std::string> register_scheme_xdg(const SchemeRegistration& r
     if (!ec) mimeapps_path = target.string();
   }
   std::string mimeapps;
-  if (auto read = read_whole_file(mimeapps_path)) {
+  if (auto read = base::read_whole_file(mimeapps_path)) {
     mimeapps = std::move(*read);
   } else if (std::error_code ec; std::filesystem::exists(mimeapps_path, ec) || ec) {
     return std::unexpected(mimeapps_path + ": " + read.error());
   }
-  std::string updated = with_default_handler(mimeapps, scheme_mime_type(registration.scheme), desktop_id);
+  std::string updated = desktop::with_default_handler(mimeapps, desktop::scheme_mime_type(registration.scheme), desktop_id);
   if (updated == mimeapps) return {};
-  if (auto ok = replace_file_atomically(mimeapps_path, updated); !ok) {
+  if (auto ok = base::replace_file_atomically(mimeapps_path, updated); !ok) {
     return std::unexpected(mimeapps_path + ": " + ok.error());
   }
   return {};
 }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::platform::linux

@@ -5,9 +5,9 @@
 #include <expected>
 #include <string>
 
-#include "src/platform/desktop_integration.hpp"
+#include "src/platform/scheme_registration.hpp"
 
-namespace ruvo::platform {
+namespace ruvo::platform::linux {
 
 struct XdgDirs {
   std::string data_home;    // $XDG_DATA_HOME, else ~/.local/share
@@ -20,4 +20,4 @@ XdgDirs xdg_dirs_from_environment();
 // <config_home>/mimeapps.list, stopping at the first failure. Both files are replaced whole.
 std::expected<void, std::string> register_scheme_xdg(const SchemeRegistration& registration, const XdgDirs& dirs);
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::platform::linux
