@@ -9,7 +9,7 @@
 #include <brotli/decode.h>
 
 #include "context/security_policy.hpp"
-#include "src/platform/asset_protocol.hpp"
+#include "src/assets/serving.hpp"
 
 namespace {
 
@@ -48,7 +48,7 @@ void set_throughput(benchmark::State& state) {
 void BM_ServeEveryFile(benchmark::State& state) {
   for (auto _ : state) {
     for (const AssetEntry& e : entries()) {
-      auto response = ruvo::platform::serve_app_request(bench_context(), e.key);
+      auto response = ruvo::assets::serve_app_request(bench_context(), e.key);
       benchmark::DoNotOptimize(response.body.data());
     }
   }
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     compressed += e.compressed.size();
     pages += e.key.ends_with(".html");
   }
-  const auto header = ruvo::platform::serve_app_request(bench_context(), "/").headers;
+  const auto header = ruvo::assets::serve_app_request(bench_context(), "/").headers;
   std::printf("table: %zu files (%zu pages), %zu bytes uncompressed, %zu bytes compressed (%.1f%%); "
               "%zu global script hashes; root page policy header %zu bytes\n",
               entries().size(), pages, uncompressed_bytes(), compressed,

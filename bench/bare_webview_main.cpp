@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "context/app_context.hpp"
-#include "src/platform/app_origin.hpp"
+#include "src/assets/app_origin.hpp"
 #include "src/platform/gtk/app_scheme.hpp"
 
 int main(int argc, char** argv) {
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
                    }),
                    nullptr);
   g_signal_connect(window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
-  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), ruvo::platform::app_url("index.html").c_str());
+  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), ruvo::assets::app_url("index.html").c_str());
   gtk_widget_show_all(window);
   gtk_main();
   return 0;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "src/platform/result.hpp"
+#include "src/base/result.hpp"
 
 namespace ruvo::platform {
 
@@ -21,16 +21,12 @@ class CredentialStore {
  public:
   virtual ~CredentialStore() = default;
   // The stored secret, or nullopt when there is no entry for the key. The error is the store's text.
-  virtual Result<std::optional<std::string>> read(const CredentialKey& key) = 0;
+  virtual base::Result<std::optional<std::string>> read(const CredentialKey& key) = 0;
   // Creates or replaces the entry. A secret over the size limit (credential_store_rules.hpp) is
   // refused and nothing is written.
-  virtual Result<> write(const CredentialKey& key, std::string_view secret) = 0;
+  virtual base::Result<> write(const CredentialKey& key, std::string_view secret) = 0;
   // Removes the entry; true when there was one to remove.
-  virtual Result<bool> remove(const CredentialKey& key) = 0;
+  virtual base::Result<bool> remove(const CredentialKey& key) = 0;
 };
-
-// The platform's own credential store (libsecret on the gtk back end). Defined by the back end that is
-// linked into the program.
-std::unique_ptr<CredentialStore> make_system_credential_store();
 
 }  // namespace ruvo::platform

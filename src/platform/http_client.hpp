@@ -32,8 +32,4 @@ class HttpClient {
   virtual std::expected<HttpResponse, std::string> get(const HttpRequest& request) = 0;
 };
 
-// libcurl with certificate and host-name verification against the system's trusted certificates, or
-// against the file named by SSL_CERT_FILE when that is set. Follows redirects to https addresses only.
-std::unique_ptr<HttpClient> make_https_client();
-
 }  // namespace ruvo::platform

@@ -47,14 +47,5 @@ class Process {
                                                               std::span<const std::byte> image) = 0;
 };
 
-// The real process of this platform.
-std::unique_ptr<Process> make_process();
-
-// Starts the running executable again with the same arguments and the relaunch mark in its
-// environment, so that the new process waits for this one to let go of the single-instance lock
-// instead of handing over to it. The back end's restart calls this after the before-exit clean-up.
-std::expected<void, std::string> start_replacement(Process& process);
-// The same with the executable's path already known (it was just replaced).
-std::expected<void, std::string> start_replacement(Process& process, const std::filesystem::path& executable);
 
 }  // namespace ruvo::platform

@@ -14,7 +14,4 @@ class RandomSource {
   virtual std::expected<void, std::string> fill(std::span<std::uint8_t> out) = 0;
 };
 
-// getrandom(2) on Linux.
-RandomSource& system_random();
-
 }  // namespace ruvo::platform

@@ -15,17 +15,18 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "context/app_context.hpp"
 #include "src/platform/credential_store.hpp"
-#include "src/platform/result.hpp"
-#include "src/platform/desktop_integration.hpp"
+#include "src/platform/http_client.hpp"
+#include "src/platform/notification_service.hpp"
+#include "src/platform/process.hpp"
+#include "src/platform/random_source.hpp"
+#include "src/base/json.hpp"
+#include "src/base/result.hpp"
+#include "src/platform/scheme_registration.hpp"
 #include "src/platform/tray.hpp"
 
 namespace ruvo::platform {
-
-using Json = nlohmann::ordered_json;
 
 class AppHandle;
 
@@ -52,30 +53,30 @@ class Window {
   virtual ~Window() = default;
   virtual const std::string& label() const = 0;
 
-  virtual Result<> show() = 0;
-  virtual Result<> hide() = 0;
-  virtual Result<> set_focus() = 0;
-  virtual Result<> unminimize() = 0;
-  virtual Result<> minimize() = 0;
-  virtual Result<> maximize() = 0;
-  virtual Result<> unmaximize() = 0;
-  virtual Result<> close() = 0;
-  virtual Result<> set_title(std::string_view title) = 0;
+  virtual base::Result<> show() = 0;
+  virtual base::Result<> hide() = 0;
+  virtual base::Result<> set_focus() = 0;
+  virtual base::Result<> unminimize() = 0;
+  virtual base::Result<> minimize() = 0;
+  virtual base::Result<> maximize() = 0;
+  virtual base::Result<> unmaximize() = 0;
+  virtual base::Result<> close() = 0;
+  virtual base::Result<> set_title(std::string_view title) = 0;
   // Sizes are inner (client-area) sizes in physical pixels; positions are the outer top-left corner.
-  virtual Result<> set_size(PhysicalSize size) = 0;
-  virtual Result<> set_position(PhysicalPosition position) = 0;
+  virtual base::Result<> set_size(PhysicalSize size) = 0;
+  virtual base::Result<> set_position(PhysicalPosition position) = 0;
 
-  virtual Result<std::string> title() const = 0;
-  virtual Result<PhysicalSize> inner_size() const = 0;
-  virtual Result<PhysicalPosition> outer_position() const = 0;
-  virtual Result<bool> is_visible() const = 0;
-  virtual Result<bool> is_minimized() const = 0;
-  virtual Result<bool> is_maximized() const = 0;
-  virtual Result<bool> is_focused() const = 0;
-  virtual Result<double> scale_factor() const = 0;
-  virtual Result<std::optional<Monitor>> current_monitor() const = 0;
-  virtual Result<std::vector<Monitor>> available_monitors() const = 0;
-  virtual Result<std::optional<Monitor>> primary_monitor() const = 0;
+  virtual base::Result<std::string> title() const = 0;
+  virtual base::Result<PhysicalSize> inner_size() const = 0;
+  virtual base::Result<PhysicalPosition> outer_position() const = 0;
+  virtual base::Result<bool> is_visible() const = 0;
+  virtual base::Result<bool> is_minimized() const = 0;
+  virtual base::Result<bool> is_maximized() const = 0;
+  virtual base::Result<bool> is_focused() const = 0;
+  virtual base::Result<double> scale_factor() const = 0;
+  virtual base::Result<std::optional<Monitor>> current_monitor() const = 0;
+  virtual base::Result<std::vector<Monitor>> available_monitors() const = 0;
+  virtual base::Result<std::optional<Monitor>> primary_monitor() const = 0;
 
   // The address of the document the window's web view shows.
   virtual std::string url() const = 0;
@@ -139,11 +140,11 @@ class AppHandle {
   virtual Window* get_window(std::string_view label) = 0;
   virtual ManagedState& state() = 0;
   virtual const context::AppContext& context() const = 0;
-  virtual Result<AppPaths> paths() const = 0;
+  virtual base::Result<AppPaths> paths() const = 0;
   // The process's command-line arguments, the program's own name first.
   virtual std::vector<std::string> args() const { return {}; }
   // Emits an event to every listener of every page.
-  virtual void emit(std::string_view event, const Json& payload) = 0;
+  virtual void emit(std::string_view event, const base::Json& payload) = 0;
   // Ends the message loop; the process exits with `code` after the before-exit clean-up.
   virtual void exit(int code) = 0;
   // Runs the before-exit clean-up, starts this executable again with the same arguments and exits 0.
@@ -152,12 +153,12 @@ class AppHandle {
   virtual void run_on_main_thread(std::function<void()> fn) = 0;
 
   // Adds the application's tray icon, kept until the process ends. Fails when the desktop has no tray.
-  virtual Result<> add_tray_icon(TrayIconOptions options) {
+  virtual base::Result<> add_tray_icon(TrayIconOptions options) {
     (void)options;
     return std::unexpected("this window shell has no tray");
   }
   // Writes the per-user registration of a URL scheme, replacing an earlier one.
-  virtual Result<> register_url_scheme(const SchemeRegistration& registration) {
+  virtual base::Result<> register_url_scheme(const SchemeRegistration& registration) {
     (void)registration;
     return std::unexpected("this window shell cannot register URL schemes");
   }
@@ -167,13 +168,13 @@ class AppHandle {
 class Resolver {
  public:
   virtual ~Resolver() = default;
-  virtual void resolve(const Json& value) = 0;
-  virtual void reject(const Json& error) = 0;
+  virtual void resolve(const base::Json& value) = 0;
+  virtual void reject(const base::Json& error) = 0;
 };
 
 struct InvokeRequest {
   std::string command;
-  Json args;                  // the JSON body (an object), or null
+  base::Json args;                  // the JSON body (an object), or null
   std::string raw_body;       // the body's bytes when the page sent binary data
   std::string window_label;
 };
@@ -181,7 +182,7 @@ struct InvokeRequest {
 using CommandHandler =
     std::function<void(AppHandle& app, InvokeRequest request, std::shared_ptr<Resolver> resolver)>;
 using WindowEventHandler = std::function<void(Window& window, const WindowEvent& event, CloseRequest& close)>;
-using SetupHook = std::function<Result<>(AppHandle& app)>;
+using SetupHook = std::function<base::Result<>(AppHandle& app)>;
 using SecondInstanceHandler =
     std::function<void(AppHandle& app, std::vector<std::string> args, std::string working_dir)>;
 
@@ -191,7 +192,7 @@ class Facility {
  public:
   virtual ~Facility() = default;
   virtual std::string_view name() const = 0;
-  virtual Result<> setup(AppHandle& app, const Json& settings) = 0;
+  virtual base::Result<> setup(AppHandle& app, const base::Json& settings) = 0;
   // Runs the facility's `command` for a page's `plugin:<name>|<command>` call, which the IPC bridge has
   // already checked against the capabilities. Returns false when the facility has no such command.
   virtual bool invoke(AppHandle&, std::string_view /*command*/, InvokeRequest& /*request*/,
@@ -219,7 +220,7 @@ class AppBuilder {
   virtual void set_setup_hook(SetupHook hook) = 0;
   // Registers the shell's core facilities, sets up the registered ones in order, and returns the
   // application. A facility may end the process here (a second instance hands over and exits 0).
-  virtual Result<std::unique_ptr<App>> build(context::AppContext context) = 0;
+  virtual base::Result<std::unique_ptr<App>> build(context::AppContext context) = 0;
 };
 
 // The entry point into a back end.
@@ -228,15 +229,26 @@ class WindowShell {
   virtual ~WindowShell() = default;
   virtual std::unique_ptr<AppBuilder> create_builder(std::string invoke_key) = 0;
 
-  // The five facilities the shell registers, in the order it registers them.
+  // The back end's own facilities, in the order the shell registers them (the notification facility,
+  // registered between self update and deep links, is platform-neutral and runs on
+  // notification_service()).
   virtual std::unique_ptr<Facility> single_instance(SecondInstanceHandler on_second_instance) = 0;
   virtual std::unique_ptr<Facility> opening_links() = 0;
   virtual std::unique_ptr<Facility> self_update() = 0;
-  virtual std::unique_ptr<Facility> notifications() = 0;
   virtual std::unique_ptr<Facility> deep_links() = 0;
 
+  // The platform's services. Code above the back ends reaches every one of them through here, so that a
+  // test's window shell swaps them all at once.
   // The operating system's credential store.
   virtual std::shared_ptr<CredentialStore> credential_store() = 0;
+  // The desktop's notification service.
+  virtual std::unique_ptr<NotificationService> notification_service() = 0;
+  // An HTTPS client that checks certificates (the update check and download).
+  virtual std::unique_ptr<HttpClient> http_client() = 0;
+  // The running process.
+  virtual std::unique_ptr<Process> process() = 0;
+  // The system's cryptographic random generator; lives as long as the window shell.
+  virtual RandomSource& random_source() = 0;
 };
 
 }  // namespace ruvo::platform

@@ -3,16 +3,15 @@
 #include <array>
 #include <cstdint>
 
-#include "src/platform/random_source.hpp"
-
 namespace ruvo::updater {
 
-std::expected<std::filesystem::path, std::string> make_temp_folder(const std::filesystem::path& parent) {
+std::expected<std::filesystem::path, std::string> make_temp_folder(const std::filesystem::path& parent,
+                                                                   platform::RandomSource& random_source) {
   static constexpr char kDigits[] = "0123456789abcdef";
   // A random name that does not exist yet, so nothing else can have prepared the folder's content.
   for (int attempt = 0; attempt < 8; ++attempt) {
     std::array<std::uint8_t, 8> random{};
-    if (auto ok = platform::system_random().fill(random); !ok) return std::unexpected(ok.error());
+    if (auto ok = random_source.fill(random); !ok) return std::unexpected(ok.error());
     std::string name = "ruvo-desktop-update-";
     for (auto byte : random) {
       name += kDigits[byte >> 4];

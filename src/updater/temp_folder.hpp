@@ -5,8 +5,12 @@
 #include <filesystem>
 #include <string>
 
+#include "src/platform/random_source.hpp"
+
 namespace ruvo::updater {
 
-std::expected<std::filesystem::path, std::string> make_temp_folder(const std::filesystem::path& parent);
+// The folder's name is random, drawn from `random`.
+std::expected<std::filesystem::path, std::string> make_temp_folder(const std::filesystem::path& parent,
+                                                                   platform::RandomSource& random);
 
 }  // namespace ruvo::updater

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "src/platform/logging.hpp"
+#include "src/base/logging.hpp"
 #include "src/updater/update_replies.hpp"
 
 namespace ruvo::updater {
@@ -14,12 +14,12 @@ constexpr std::string_view kInstallFailed = "install failed: ";
 
 std::string text(std::string_view prefix, std::string_view detail) { return std::string(prefix) + std::string(detail); }
 
-// Runs `body` with the real HTTPS client and process of this platform.
+// Runs `body` with the window shell's HTTPS client, process and random source.
 template <typename Body>
-void with_real_services(Body body) {
-  auto http = platform::make_https_client();
-  auto process = platform::make_process();
-  UpdaterServices services{.http = *http, .process = *process};
+void with_platform_services(platform::WindowShell& shell, Body body) {
+  auto http = shell.http_client();
+  auto process = shell.process();
+  UpdaterServices services{.http = *http, .process = *process, .random = shell.random_source()};
   if (const char* root = std::getenv("SYSTEMROOT"); root && *root) services.system_root = root;
   body(services);
 }
@@ -45,22 +45,22 @@ void check_and_install_updates_using(const UpdaterServices& services, platform::
                                      std::shared_ptr<platform::Resolver> resolver) {
   auto updater = Updater::create(app.context(), services);
   if (!updater) {
-    log::warn(log::kUpdater, text(kNotConfigured, updater.error()));
+    base::log::warn(base::log::kUpdater, text(kNotConfigured, updater.error()));
     return resolver->resolve(to_json(UpdateOutcome{.error = text(kNotConfigured, updater.error())}));
   }
   auto release = updater->check();
   if (!release) {
-    log::warn(log::kUpdater, text(kCheckFailed, release.error()));
+    base::log::warn(base::log::kUpdater, text(kCheckFailed, release.error()));
     return resolver->resolve(to_json(UpdateOutcome{.error = text(kCheckFailed, release.error())}));
   }
   if (!*release) {
-    log::info(log::kUpdater, "no update available");
+    base::log::info(base::log::kUpdater, "no update available");
     return resolver->resolve(to_json(UpdateOutcome{}));
   }
   const std::string& version = (*release)->version;
-  log::info(log::kUpdater, "update available: " + version + " -- installing");
+  base::log::info(base::log::kUpdater, "update available: " + version + " -- installing");
   if (auto installed = updater->download_and_install(**release); !installed) {
-    log::warn(log::kUpdater, "update install failed: " + installed.error());
+    base::log::warn(base::log::kUpdater, "update install failed: " + installed.error());
     return resolver->resolve(to_json(UpdateOutcome{
         .available = true, .installed = false, .version = version, .error = text(kInstallFailed, installed.error())}));
   }
@@ -69,18 +69,20 @@ void check_and_install_updates_using(const UpdaterServices& services, platform::
   app.run_on_main_thread([&app] { app.exit(0); });
 }
 
-void check_for_updates(platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver) {
-  with_real_services(
+void check_for_updates(platform::WindowShell& shell, platform::AppHandle& app,
+                       std::shared_ptr<platform::Resolver> resolver) {
+  with_platform_services(shell, 
       [&](const UpdaterServices& services) { check_for_updates_using(services, app, std::move(resolver)); });
 }
 
-void check_and_install_updates(platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver) {
-  with_real_services(
+void check_and_install_updates(platform::WindowShell& shell, platform::AppHandle& app,
+                               std::shared_ptr<platform::Resolver> resolver) {
+  with_platform_services(shell, 
       [&](const UpdaterServices& services) { check_and_install_updates_using(services, app, std::move(resolver)); });
 }
 
 void relaunch_app(platform::AppHandle& app) {
-  log::info(log::kUpdater, "relaunching after update");
+  base::log::info(base::log::kUpdater, "relaunching after update");
   app.restart();
 }
 

@@ -9,12 +9,14 @@
 
 namespace ruvo::updater {
 
-void check_for_updates(platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver);
-void check_and_install_updates(platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver);
+void check_for_updates(platform::WindowShell& shell, platform::AppHandle& app,
+                       std::shared_ptr<platform::Resolver> resolver);
+void check_and_install_updates(platform::WindowShell& shell, platform::AppHandle& app,
+                               std::shared_ptr<platform::Resolver> resolver);
 void relaunch_app(platform::AppHandle& app);
 
-// The same two commands on the given services; the ones above use the real HTTPS client and process.
-// (Named apart so that the entry points above stay single functions whose address can be taken.)
+// The same two commands on the given services; the ones above use the window shell's HTTPS client,
+// process and random source.
 void check_for_updates_using(const UpdaterServices& services, platform::AppHandle& app,
                              std::shared_ptr<platform::Resolver> resolver);
 void check_and_install_updates_using(const UpdaterServices& services, platform::AppHandle& app,

@@ -21,7 +21,7 @@ struct UpdateOutcome {
   std::optional<std::string> error;
 };
 
-platform::Json to_json(const UpdateCheck& check);
-platform::Json to_json(const UpdateOutcome& outcome);
+base::Json to_json(const UpdateCheck& check);
+base::Json to_json(const UpdateOutcome& outcome);
 
 }  // namespace ruvo::updater

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <span>
 
-#include "src/platform/relaunch_marker.hpp"
+#include "src/desktop/relaunch.hpp"
 #include "src/updater/minisign.hpp"
 #include "src/updater/package_kind.hpp"
 #include "src/updater/temp_folder.hpp"
@@ -89,7 +89,7 @@ std::expected<void, std::string> Updater::download_and_install(const Release& re
     auto executable = process.executable_path();
     if (!executable) return std::unexpected(executable.error());
     if (auto ok = process.replace_executable(*executable, bytes_of(*package)); !ok) return std::unexpected(ok.error());
-    return platform::start_replacement(process, *executable);
+    return desktop::start_replacement(process, *executable);
   }
 
   PackageKind installer_kind = *kind;
@@ -99,7 +99,7 @@ std::expected<void, std::string> Updater::download_and_install(const Release& re
     *package = std::move(entry->content);
     installer_kind = entry->kind;
   }
-  auto folder = make_temp_folder(services_.temp_dir);
+  auto folder = make_temp_folder(services_.temp_dir, services_.random);
   if (!folder) return std::unexpected(folder.error());
   // A package whose installer did not start is not left behind.
   auto discard = [&](std::string error) -> std::expected<void, std::string> {

@@ -11,8 +11,9 @@
 #include "context/app_context.hpp"
 #include "src/platform/http_client.hpp"
 #include "src/platform/process.hpp"
+#include "src/platform/random_source.hpp"
 #include "src/updater/release_data.hpp"
-#include "src/updater/updater_settings.hpp"
+#include "src/updater/settings.hpp"
 
 namespace ruvo::updater {
 
@@ -20,6 +21,7 @@ namespace ruvo::updater {
 struct UpdaterServices {
   platform::HttpClient& http;
   platform::Process& process;
+  platform::RandomSource& random;  // names the folder a package is written to
   Target target = build_target();
   // Where Windows packages are written before their installer starts.
   std::filesystem::path temp_dir = std::filesystem::temp_directory_path();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "src/platform/process.hpp"
-#include "src/updater/updater_settings.hpp"
+#include "src/updater/settings.hpp"
 
 namespace ruvo::updater {
 

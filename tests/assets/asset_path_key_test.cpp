@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "src/platform/asset_path_key.hpp"
+#include "src/assets/path_key.hpp"
 
 namespace ruvo::platform {
 namespace {
@@ -29,7 +29,7 @@ TEST(AssetKeyForTarget, BuildsTheKeyWithoutResolvingAnything) {
       {"/a b", "/a b"},
   };
   for (const auto& [target, key] : cases) {
-    EXPECT_EQ(asset_key_for_target(target), key) << "target: " << target;
+    EXPECT_EQ(assets::asset_key_for_target(target), key) << "target: " << target;
   }
 }
 
@@ -60,7 +60,7 @@ TEST(PercentDecodeLossy, DecodesBytesThenReplacesInvalidUtf8) {
       {"%00", std::string_view("\0", 1)},
   };
   for (const auto& [text, decoded] : cases) {
-    EXPECT_EQ(percent_decode_lossy(text), decoded) << "text: " << text;
+    EXPECT_EQ(assets::percent_decode_lossy(text), decoded) << "text: " << text;
   }
 }
 

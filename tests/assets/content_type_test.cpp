@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "src/platform/content_type.hpp"
+#include "src/assets/content_type.hpp"
 
 namespace ruvo::platform {
 namespace {
@@ -44,7 +44,7 @@ TEST(ContentTypeFor, TrustsKnownSignaturesThenTheExtension) {
       {"/dir.d/file", "", "application/octet-stream"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(content_type_for(c.key, c.bytes), c.type) << "key: " << c.key;
+    EXPECT_EQ(assets::content_type_for(c.key, c.bytes), c.type) << "key: " << c.key;
   }
 }
 

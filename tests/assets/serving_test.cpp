@@ -8,7 +8,7 @@
 #include <spdlog/spdlog.h>
 
 #include "context/security_policy.hpp"
-#include "src/platform/asset_protocol.hpp"
+#include "src/assets/serving.hpp"
 #include "tests/assets/test_support.hpp"
 
 namespace ruvo::platform {
@@ -21,7 +21,7 @@ context::AppContext fixture_context() {
   return context;
 }
 
-const std::string* header(const ProtocolResponse& response, std::string_view name) {
+const std::string* header(const assets::ProtocolResponse& response, std::string_view name) {
   for (const auto& [key, value] : response.headers) {
     if (key == name) return &value;
   }
@@ -77,7 +77,7 @@ TEST(ServeAppRequest, AnswersEveryPathFromTheTableThroughTheFallbackChain) {
   const context::AppContext context = fixture_context();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.target));
-    const ProtocolResponse response = serve_app_request(context, c.target);
+    const assets::ProtocolResponse response = assets::serve_app_request(context, c.target);
     EXPECT_EQ(response.status, 200);
     EXPECT_EQ(response.body, files.at(std::string(c.served)));
     EXPECT_EQ(response.content_type, c.type);
@@ -108,7 +108,7 @@ TEST(ServeAppRequest, PagePolicyListsEveryScriptFileThenThePagesInlineScripts) {
     std::string policy = context.config.security.csp;
     policy.replace(policy.find(script_src), script_src.size(), script_src + sources);
 
-    const ProtocolResponse response = serve_app_request(context, target);
+    const assets::ProtocolResponse response = assets::serve_app_request(context, target);
     const std::string* csp = header(response, "Content-Security-Policy");
     ASSERT_NE(csp, nullptr);
     EXPECT_EQ(*csp, policy);
@@ -123,9 +123,9 @@ TEST(ServeAppRequest, LogsEachMissWithTheNextFallbackAtDebugLevel) {
   spdlog::register_logger(logger);
   const context::AppContext context = fixture_context();
 
-  serve_app_request(context, "/login/");
-  serve_app_request(context, "/invite/t0k3n");
-  serve_app_request(context, "/");
+  assets::serve_app_request(context, "/login/");
+  assets::serve_app_request(context, "/invite/t0k3n");
+  assets::serve_app_request(context, "/");
   spdlog::drop("ruvo_desktop");
 
   const std::vector<std::string> expected = {
@@ -147,7 +147,7 @@ TEST(ServeAppRequest, ReplacesNoncePlaceholdersWithFreshNoncesThatThePolicyAllow
   const context::AppContext context = fixture_context();
   std::set<std::string> seen;
   for (int i = 0; i < 2; ++i) {
-    const ProtocolResponse response = serve_app_request(context, "/nonce/");
+    const assets::ProtocolResponse response = assets::serve_app_request(context, "/nonce/");
     EXPECT_EQ(response.body.find("__RUVO_"), std::string::npos);
     const std::regex nonce_attribute("<(script|style) nonce=\"([A-Za-z0-9+/=]{24})\">");
     std::map<std::string, std::set<std::string>> nonces;
@@ -165,7 +165,7 @@ TEST(ServeAppRequest, ReplacesNoncePlaceholdersWithFreshNoncesThatThePolicyAllow
     EXPECT_TRUE(seen.insert(script_nonce).second);
     EXPECT_TRUE(seen.insert(style_nonce).second);
   }
-  EXPECT_EQ(serve_app_request(context, "/").body.find("nonce"), std::string::npos);
+  EXPECT_EQ(assets::serve_app_request(context, "/").body.find("nonce"), std::string::npos);
 }
 
 TEST(ServeAppRequest, AnswersFromManyThreadsAtOnceWithoutSharingBuffers) {
@@ -179,7 +179,7 @@ TEST(ServeAppRequest, AnswersFromManyThreadsAtOnceWithoutSharingBuffers) {
         for (int round = 0; round < 50; ++round) {
           for (const auto& [key, bytes] : files) {
             if (key.starts_with("/nonce/")) continue;  // its nonces are fresh each time
-            mismatches[t] += serve_app_request(context, key).body != bytes;
+            mismatches[t] += assets::serve_app_request(context, key).body != bytes;
           }
         }
       });
@@ -196,12 +196,12 @@ TEST(ServeAppRequest, FailsClearlyWhenTheTableCannotAnswer) {
   context::AppContext corrupt;
   corrupt.assets.assets = context::AssetTable({entries, slots});
 
-  const ProtocolResponse broken = serve_app_request(corrupt, "/");
+  const assets::ProtocolResponse broken = assets::serve_app_request(corrupt, "/");
   EXPECT_EQ(broken.status, 500);
   EXPECT_EQ(broken.content_type, "text/plain");
   EXPECT_TRUE(broken.headers.empty());
 
-  const ProtocolResponse empty = serve_app_request(context::AppContext{}, "/");
+  const assets::ProtocolResponse empty = assets::serve_app_request(context::AppContext{}, "/");
   EXPECT_EQ(empty.status, 404);
 }
 

@@ -1,8 +1,8 @@
-#include "src/platform/ipc_events.hpp"
+#include "src/ipc/events.hpp"
 
 #include <gtest/gtest.h>
 
-#include "src/platform/ipc_core_facilities.hpp"
+#include "src/ipc/core_facilities.hpp"
 #include "src/platform/testing/fake_app_handle.hpp"
 #include "src/platform/testing/recording_resolver.hpp"
 
@@ -17,7 +17,7 @@ struct Events {
     app.add_window("main");
     app.add_window("other");
   }
-  Json call(std::string_view command, Json args, std::string window = "main", bool* ok = nullptr) {
+  base::Json call(std::string_view command, base::Json args, std::string window = "main", bool* ok = nullptr) {
     InvokeRequest request{.command = "plugin:event|" + std::string(command), .args = std::move(args),
                           .window_label = std::move(window)};
     auto recorder = std::make_shared<RecordingResolver>();
@@ -25,14 +25,14 @@ struct Events {
     EXPECT_TRUE(facility->invoke(app, command, request, resolver));
     auto reply = recorder->reply();
     if (ok) *ok = reply && reply->ok;
-    return reply ? reply->value : Json();
+    return reply ? reply->value : base::Json();
   }
   std::vector<std::string> scripts(std::string_view window) {
     return static_cast<testing::FakeWindow*>(app.get_window(window))->evaluated_scripts();
   }
   FakeAppHandle app;
-  EventHub hub;
-  std::unique_ptr<Facility> facility = make_event_facility(hub);
+  ipc::EventHub hub;
+  std::unique_ptr<Facility> facility = ipc::make_event_facility(hub);
 };
 
 TEST(PageEvents, EmitReachesEveryListenerOfTheEventAndUnlistenStopsIt) {
@@ -53,7 +53,7 @@ TEST(PageEvents, EmitReachesEveryListenerOfTheEventAndUnlistenStopsIt) {
 
   e.call("unlisten", {{"event", "deep-link://new-url"}, {"eventId", first}});
   e.hub.forget_window("other");
-  deliver(e.app, e.hub.deliveries("deep-link://new-url", nullptr));
+  ipc::deliver(e.app, e.hub.deliveries("deep-link://new-url", nullptr));
   EXPECT_EQ(e.scripts("main").size(), 1u);
   EXPECT_EQ(e.scripts("other").size(), 2u);
 }
@@ -63,12 +63,12 @@ TEST(PageEvents, RefuseNamesAndHandlersThatAreNotData) {
   bool ok = true;
   e.call("listen", {{"event", "a'b"}, {"handler", "1"}}, "main", &ok);
   EXPECT_FALSE(ok);
-  e.call("listen", {{"event", "ok"}, {"handler", Json::object()}}, "main", &ok);
+  e.call("listen", {{"event", "ok"}, {"handler", base::Json::object()}}, "main", &ok);
   EXPECT_FALSE(ok);
   e.call("emit", {{"payload", 1}}, "main", &ok);
   EXPECT_FALSE(ok);
-  EXPECT_TRUE(valid_event_name("deep-link://new-url"));
-  EXPECT_FALSE(valid_event_name(""));
+  EXPECT_TRUE(ipc::valid_event_name("deep-link://new-url"));
+  EXPECT_FALSE(ipc::valid_event_name(""));
 }
 
 }  // namespace

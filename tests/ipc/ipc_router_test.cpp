@@ -1,8 +1,8 @@
-#include "src/platform/ipc_router.hpp"
+#include "src/ipc/router.hpp"
 
 #include <gtest/gtest.h>
 
-#include "src/platform/ipc_core_facilities.hpp"
+#include "src/ipc/core_facilities.hpp"
 #include "src/platform/testing/fake_app_handle.hpp"
 
 namespace ruvo::platform {
@@ -19,7 +19,7 @@ struct Bridge {
                       shell_calls.push_back(r);
                       if (r.command == "echo") return res->resolve(r.args);
                       if (r.command == "fail") return res->reject("it failed");
-                      res->reject(command_not_found(r.command));
+                      res->reject(ipc::command_not_found(r.command));
                     }) {
     app.add_window("main");
     for (auto* f : {window.get(), events.get(), app_facility.get()}) router.add_facility(*f);
@@ -29,15 +29,15 @@ struct Bridge {
     return context::resolve_capabilities(names);
   }
 
-  std::optional<IpcReply> call(std::string command, std::string body = "{}",
-                               std::function<void(IpcRequest&)> change = {}) {
-    IpcRequest request{.channel = IpcChannel::Fetch, .command = std::move(command), .content_type = "application/json",
+  std::optional<ipc::IpcReply> call(std::string command, std::string body = "{}",
+                               std::function<void(ipc::IpcRequest&)> change = {}) {
+    ipc::IpcRequest request{.channel = ipc::IpcChannel::Fetch, .command = std::move(command), .content_type = "application/json",
                        .body = std::move(body), .invoke_key = std::string(kKey), .origin = "app://localhost",
                        .view_url = "app://localhost/index.html", .window_label = "main"};
     if (change) change(request);
-    std::optional<IpcReply> reply;
+    std::optional<ipc::IpcReply> reply;
     int answers = 0;
-    router.route(app, std::move(request), [&](IpcReply r) {
+    router.route(app, std::move(request), [&](ipc::IpcReply r) {
       ++answers;
       reply = std::move(r);
     });
@@ -52,21 +52,21 @@ struct Bridge {
   }
 
   FakeAppHandle app{versioned()};
-  EventHub hub;
-  std::unique_ptr<Facility> window = make_window_facility();
-  std::unique_ptr<Facility> events = make_event_facility(hub);
-  std::unique_ptr<Facility> app_facility = make_app_facility();
+  ipc::EventHub hub;
+  std::unique_ptr<Facility> window = ipc::make_window_facility();
+  std::unique_ptr<Facility> events = ipc::make_event_facility(hub);
+  std::unique_ptr<Facility> app_facility = ipc::make_app_facility();
   std::vector<InvokeRequest> shell_calls;
-  IpcRouter router;
+  ipc::IpcRouter router;
 };
 
 TEST(IpcRouter, DroppedRequestsReachNoCommandAndGetNoAnswer) {
   Bridge bridge;
-  const std::function<void(IpcRequest&)> changes[] = {
-      [](IpcRequest& r) { r.invoke_key.clear(); },
-      [](IpcRequest& r) { r.invoke_key = "AAAAAAAAAAAAAAAAAAAA"; },
-      [](IpcRequest& r) { r.origin = "https://evil.example"; },
-      [](IpcRequest& r) { r.view_url = "https://evil.example/"; },
+  const std::function<void(ipc::IpcRequest&)> changes[] = {
+      [](ipc::IpcRequest& r) { r.invoke_key.clear(); },
+      [](ipc::IpcRequest& r) { r.invoke_key = "AAAAAAAAAAAAAAAAAAAA"; },
+      [](ipc::IpcRequest& r) { r.origin = "https://evil.example"; },
+      [](ipc::IpcRequest& r) { r.view_url = "https://evil.example/"; },
   };
   for (const auto& change : changes) {
     EXPECT_FALSE(bridge.call("echo", "{}", change));
@@ -122,7 +122,7 @@ TEST(IpcRouter, ShellCommandsGoToTheHandlerWithTheirArguments) {
   auto nope = bridge.call("nope");
   EXPECT_EQ(nope->body, R"("Command nope not found")");
   auto raw = bridge.call("echo", std::string("\x00\x01\xff", 3),
-                         [](IpcRequest& r) { r.content_type = "application/octet-stream"; });
+                         [](ipc::IpcRequest& r) { r.content_type = "application/octet-stream"; });
   EXPECT_EQ(bridge.shell_calls.back().raw_body, std::string("\x00\x01\xff", 3));
   EXPECT_TRUE(bridge.shell_calls.back().args.is_null());
   EXPECT_EQ(bridge.shell_calls.back().window_label, "main");
@@ -147,7 +147,7 @@ TEST(IpcRouter, WindowActionsReadTheirArguments) {
 
 TEST(IpcRouter, ResolverAnswersOnceFromAnyCaller) {
   int answers = 0;
-  auto resolver = make_reply_resolver([&](IpcReply) { ++answers; });
+  auto resolver = ipc::make_reply_resolver([&](ipc::IpcReply) { ++answers; });
   resolver->resolve(1);
   resolver->reject("late");
   resolver->resolve(2);

@@ -9,7 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "src/main/dispatch_command.hpp"
+#include "src/shell/dispatch_command.hpp"
 #include "src/platform/testing/fake_app_handle.hpp"
 #include "src/platform/testing/memory_credential_store.hpp"
 #include "src/platform/testing/recording_resolver.hpp"
@@ -19,7 +19,7 @@ namespace ruvo::shell {
 namespace {
 
 using platform::InvokeRequest;
-using platform::Json;
+using base::Json;
 using platform::testing::RecordingResolver;
 using platform::testing::Reply;
 using ::testing::ElementsAre;

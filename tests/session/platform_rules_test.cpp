@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "src/platform/credential_store_rules.hpp"
-#include "src/platform/task_runtime.hpp"
-#include "src/platform/user_dirs.hpp"
+#include "src/desktop/credential_rules.hpp"
+#include "src/base/task_runtime.hpp"
+#include "src/desktop/user_folders.hpp"
 #include "tests/session/session_test_support.hpp"
 
 namespace ruvo::platform {
@@ -19,28 +19,28 @@ namespace {
 using session::testing::payload_of_units;
 
 TEST(CredentialStoreRules, SecretLimitIsInUtf16Units) {
-  EXPECT_EQ(utf16_length(""), 0u);
-  EXPECT_EQ(utf16_length("a\xC3\xA9\xE2\x82\xAC"), 3u);  // a é €: one unit each
-  EXPECT_EQ(utf16_length("\xF0\x9F\x98\x80"), 2u);      // 😀: a surrogate pair
-  EXPECT_EQ(utf16_length(payload_of_units(1281)), 1281u);
+  EXPECT_EQ(desktop::utf16_length(""), 0u);
+  EXPECT_EQ(desktop::utf16_length("a\xC3\xA9\xE2\x82\xAC"), 3u);  // a é €: one unit each
+  EXPECT_EQ(desktop::utf16_length("\xF0\x9F\x98\x80"), 2u);      // 😀: a surrogate pair
+  EXPECT_EQ(desktop::utf16_length(payload_of_units(1281)), 1281u);
 
-  EXPECT_TRUE(check_credential_secret(payload_of_units(1280)));
-  EXPECT_TRUE(check_credential_secret(std::string(1280, 'a')));
-  auto refused = check_credential_secret(payload_of_units(1281));
+  EXPECT_TRUE(desktop::check_credential_secret(payload_of_units(1280)));
+  EXPECT_TRUE(desktop::check_credential_secret(std::string(1280, 'a')));
+  auto refused = desktop::check_credential_secret(payload_of_units(1281));
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error(), "Attribute 'password encoded as UTF-16' is longer than platform limit of 2560 chars");
   // 640 emoji are 2,560 bytes of UTF-8 as well as 2,560 of UTF-16; one more is over in both.
   std::string emoji;
   for (int i = 0; i < 641; ++i) emoji += "\xF0\x9F\x98\x80";
-  EXPECT_FALSE(check_credential_secret(emoji));
+  EXPECT_FALSE(desktop::check_credential_secret(emoji));
   // 1,280 three-byte characters are 3,840 bytes of UTF-8 but only 2,560 of UTF-16.
   std::string euros;
   for (int i = 0; i < 1280; ++i) euros += "\xE2\x82\xAC";
-  EXPECT_TRUE(check_credential_secret(euros));
+  EXPECT_TRUE(desktop::check_credential_secret(euros));
 }
 
 TEST(CredentialStoreRules, WindowsTargetIsUserDotService) {
-  EXPECT_EQ(windows_credential_target({"ai.ruvo.desktop", "dashboard_session"}), "dashboard_session.ai.ruvo.desktop");
+  EXPECT_EQ(desktop::windows_credential_target({"ai.ruvo.desktop", "dashboard_session"}), "dashboard_session.ai.ruvo.desktop");
 }
 
 TEST(UserDirs, LocalAndRoamingFolders) {
@@ -56,17 +56,17 @@ TEST(UserDirs, LocalAndRoamingFolders) {
       {{}, std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
-    EnvReader env = [&](std::string_view name) -> std::optional<std::string> {
+    desktop::EnvReader env = [&](std::string_view name) -> std::optional<std::string> {
       auto it = c.env.find(std::string(name));
       return it == c.env.end() ? std::nullopt : std::optional<std::string>(it->second);
     };
-    EXPECT_EQ(local_data_dir(env), c.local);
-    EXPECT_EQ(roaming_data_dir(env), c.roaming);
+    EXPECT_EQ(desktop::local_data_dir(env), c.local);
+    EXPECT_EQ(desktop::roaming_data_dir(env), c.roaming);
   }
 }
 
 TEST(TaskRuntime, RunsTasksInParallel) {
-  TaskRuntime runtime(2);
+  base::TaskRuntime runtime(2);
   std::latch both_running(2);
   std::latch finished(2);
   // Each task waits for the other: they only finish if they run at the same time.
@@ -80,7 +80,7 @@ TEST(TaskRuntime, RunsTasksInParallel) {
 }
 
 TEST(TaskRuntime, AThrowingTaskDoesNotEndItsWorker) {
-  TaskRuntime runtime(1);
+  base::TaskRuntime runtime(1);
   std::latch after_throw(1);
   runtime.spawn([] { throw std::runtime_error("boom"); });
   runtime.spawn([&] { after_throw.count_down(); });
@@ -90,13 +90,13 @@ TEST(TaskRuntime, AThrowingTaskDoesNotEndItsWorker) {
 TEST(TaskRuntime, FinishesQueuedTasksBeforeItEnds) {
   std::atomic<int> done = 0;
   {
-    TaskRuntime runtime(1);
+    base::TaskRuntime runtime(1);
     for (int i = 0; i < 50; ++i) runtime.spawn([&] { ++done; });
   }
   EXPECT_EQ(done, 50);
 }
 
-TEST(TaskRuntime, SharedRuntimeHasAtLeastTwoWorkers) { EXPECT_GE(task_runtime().worker_count(), 2u); }
+TEST(TaskRuntime, SharedRuntimeHasAtLeastTwoWorkers) { EXPECT_GE(base::task_runtime().worker_count(), 2u); }
 
 }  // namespace
 }  // namespace ruvo::platform

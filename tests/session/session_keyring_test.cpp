@@ -8,8 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "src/platform/credential_store.hpp"
-#include "src/session/session_store.hpp"
+#include "src/platform/gtk/libsecret_credential_store.hpp"
+#include "src/session/store.hpp"
 #include "tests/session/session_test_support.hpp"
 
 namespace ruvo::session {
@@ -68,7 +68,7 @@ class SessionKeyring : public ::testing::Test {
   TempDir dir_;
   EnvGuard env_;
   LogCapture log_;
-  SessionStore store_{platform::make_system_credential_store()};
+  SessionStore store_{platform::gtk::make_libsecret_credential_store()};
 };
 
 TEST_F(SessionKeyring, PayloadAtTheLimitGoesToBothStores) {

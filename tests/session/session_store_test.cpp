@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "src/platform/testing/memory_credential_store.hpp"
-#include "src/session/session_file.hpp"
-#include "src/session/session_store.hpp"
-#include "src/session/session_text.hpp"
+#include "src/session/file.hpp"
+#include "src/session/store.hpp"
+#include "src/session/text.hpp"
 #include "tests/session/session_test_support.hpp"
 
 namespace ruvo::session {

@@ -16,7 +16,7 @@
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/spdlog.h>
 
-#include "src/platform/logging.hpp"
+#include "src/base/logging.hpp"
 
 namespace ruvo::session::testing {
 
@@ -89,7 +89,7 @@ class LogCapture {
  public:
   explicit LogCapture(const char* target = "ruvo_desktop::session")
       : target_(target), sink_(std::make_shared<LineSink>()) {
-    ruvo::log::init(std::string("trace"), std::string("never"));
+    ruvo::base::log::init(std::string("trace"), std::string("never"));
     spdlog::drop(target_);
     auto logger = std::make_shared<spdlog::logger>(target_, sink_);
     logger->set_level(spdlog::level::trace);

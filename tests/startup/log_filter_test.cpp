@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "src/platform/logging.hpp"
+#include "src/base/logging.hpp"
 
-namespace ruvo::log {
+namespace ruvo::base::log {
 namespace {
 
 struct FilterCase {
@@ -45,4 +45,4 @@ TEST(LogStyle, OnlyTheTwoWordsChooseAStyle) {
 }
 
 }  // namespace
-}  // namespace ruvo::log
+}  // namespace ruvo::base::log

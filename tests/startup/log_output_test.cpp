@@ -2,9 +2,9 @@
 
 #include <regex>
 
-#include "src/platform/logging.hpp"
+#include "src/base/logging.hpp"
 
-namespace ruvo::log {
+namespace ruvo::base::log {
 namespace {
 
 TEST(LogOutput, WithoutAFilterOnlyErrorsAreWritten) {
@@ -50,4 +50,4 @@ TEST(LogOutput, AlwaysColoursEvenWhenWritingToAPipe) {
 }
 
 }  // namespace
-}  // namespace ruvo::log
+}  // namespace ruvo::base::log

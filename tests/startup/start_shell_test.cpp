@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "src/main/start_shell.hpp"
+#include "src/shell/start.hpp"
 #include "src/platform/testing/fake_window_shell.hpp"
 
 namespace ruvo::shell {

@@ -3,20 +3,21 @@
 #include <array>
 #include <set>
 
-#include "src/platform/invoke_key.hpp"
-#include "src/platform/z85.hpp"
+#include "src/ipc/invoke_key.hpp"
+#include "src/base/z85.hpp"
+#include "src/platform/linux/random_source.hpp"
 
 namespace ruvo::platform {
 namespace {
 
 TEST(Z85, EncodesThePublishedVector) {
   const std::array<std::uint8_t, 8> hello{0x86, 0x4F, 0xD2, 0x6F, 0xB5, 0x59, 0xF7, 0x5B};
-  EXPECT_EQ(z85_encode(hello).value(), "HelloWorld");
+  EXPECT_EQ(base::z85_encode(hello).value(), "HelloWorld");
 }
 
 TEST(Z85, RefusesALengthThatIsNotAMultipleOfFour) {
   const std::array<std::uint8_t, 3> odd{1, 2, 3};
-  EXPECT_FALSE(z85_encode(odd).has_value());
+  EXPECT_FALSE(base::z85_encode(odd).has_value());
 }
 
 class FixedRandom final : public RandomSource {
@@ -28,13 +29,13 @@ class FixedRandom final : public RandomSource {
 };
 
 TEST(InvokeKey, IsTwentyZ85CharactersFreshForEveryRun) {
-  auto a = make_invoke_key(system_random()).value();
-  auto b = make_invoke_key(system_random()).value();
+  auto a = ipc::make_invoke_key(platform::linux::system_random()).value();
+  auto b = ipc::make_invoke_key(platform::linux::system_random()).value();
   EXPECT_EQ(a.size(), 20u);
   EXPECT_NE(a, b);
   FixedRandom fixed;
   // 0xFFFFFFFF is the largest group: "%nSc0" in the Z85 alphabet.
-  EXPECT_EQ(make_invoke_key(fixed).value(), "%nSc0%nSc0%nSc0%nSc0");
+  EXPECT_EQ(ipc::make_invoke_key(fixed).value(), "%nSc0%nSc0%nSc0%nSc0");
 }
 
 }  // namespace

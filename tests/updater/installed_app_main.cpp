@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "src/platform/process_posix.hpp"
+#include "src/platform/linux/process.hpp"
 
 int main(int argc, char** argv) {
   const char* marker = std::getenv("RUVO_TEST_MARKER_FILE");
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     text += std::string("lock inherited ") + (fcntl(std::atoi(fd), F_GETFD) != -1 ? "yes" : "no") + "\n";
   }
   if (std::getenv("RUVO_TEST_REPLACE_SELF")) {
-    ruvo::platform::PosixProcess self;
+    ruvo::platform::linux::PosixProcess self;
     auto path = self.executable_path();
     std::filesystem::path copy = path->string() + ".copy";
     std::filesystem::copy_file(*path, copy);

@@ -9,9 +9,9 @@
 #include <chrono>
 #include <thread>
 
-#include "src/platform/logging.hpp"
-#include "src/platform/process_posix.hpp"
-#include "src/platform/relaunch_marker.hpp"
+#include "src/base/logging.hpp"
+#include "src/platform/linux/process.hpp"
+#include "src/desktop/relaunch.hpp"
 #include "src/platform/testing/process_fake.hpp"
 #include "src/updater/update_commands.hpp"
 #include "tests/updater/updater_context.hpp"
@@ -22,7 +22,7 @@ namespace ruvo::updater::testing {
 namespace {
 
 TEST(Relaunch, LogsAndRestartsTheApplicationWithoutAnswering) {
-  log::init(std::string("info"), std::string("never"));
+  base::log::init(std::string("info"), std::string("never"));
   FakeAppHandle app(updater_context(shipped_updater_settings()));
   ::testing::internal::CaptureStderr();
   relaunch_app(app);
@@ -41,7 +41,7 @@ TEST(Relaunch, TheReplacementRunsTheSameProgramWithTheSameArgumentsAndTheMark) {
   ::setenv("RUVO_TEST_LOCK_FD", std::to_string(lock).c_str(), 1);
 
   StandInProcess process(RUVO_TEST_APP_OLD, {"", "two words", "--flag=1"});
-  ASSERT_TRUE(platform::start_replacement(process));
+  ASSERT_TRUE(desktop::start_replacement(process));
   auto started = wait_for_file(marker);
   ::unsetenv("RUVO_TEST_LOCK_FD");
   ASSERT_TRUE(started);
@@ -55,12 +55,12 @@ TEST(Relaunch, TheReplacementRunsTheSameProgramWithTheSameArgumentsAndTheMark) {
 
 TEST(Relaunch, StartingFailsClearly) {
   platform::testing::FakeProcess unknown("", {});
-  auto no_path = platform::start_replacement(unknown);
+  auto no_path = desktop::start_replacement(unknown);
   ASSERT_FALSE(no_path);
   EXPECT_EQ(no_path.error(), "cannot determine the executable's path");
 
   StandInProcess missing("/nonexistent/ruvo-desktop", {});
-  auto not_started = platform::start_replacement(missing);
+  auto not_started = desktop::start_replacement(missing);
   ASSERT_FALSE(not_started);
   EXPECT_EQ(not_started.error(), "cannot start /nonexistent/ruvo-desktop: No such file or directory");
 }
@@ -71,7 +71,7 @@ TEST(Relaunch, AReplacedExecutableIsStillFoundUnderItsPath) {
   std::filesystem::copy_file(RUVO_TEST_APP_OLD, executable);
   auto marker = temp.path() / "started";
   ::setenv("RUVO_TEST_MARKER_FILE", marker.c_str(), 1);
-  platform::PosixProcess process;
+  platform::linux::PosixProcess process;
   ASSERT_TRUE(process.start_detached({.program = executable, .args = {}, .extra_env = {{"RUVO_TEST_REPLACE_SELF", "1"}}}));
   auto started = wait_for_file(marker);
   ASSERT_TRUE(started);
@@ -79,7 +79,7 @@ TEST(Relaunch, AReplacedExecutableIsStillFoundUnderItsPath) {
 }
 
 TEST(Relaunch, TheRunningProcessKnowsItsExecutableAndArguments) {
-  platform::PosixProcess self;
+  platform::linux::PosixProcess self;
   auto path = self.executable_path();
   ASSERT_TRUE(path);
   EXPECT_EQ(path->filename(), "updater_tests");

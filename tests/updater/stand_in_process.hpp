@@ -2,11 +2,11 @@
 // temporary folder and fixed arguments; starting and replacing are the real ones.
 #pragma once
 
-#include "src/platform/process_posix.hpp"
+#include "src/platform/linux/process.hpp"
 
 namespace ruvo::updater::testing {
 
-class StandInProcess final : public platform::PosixProcess {
+class StandInProcess final : public platform::linux::PosixProcess {
  public:
   StandInProcess(std::filesystem::path executable, std::vector<std::string> args)
       : executable_(std::move(executable)), args_(std::move(args)) {}

@@ -1,7 +1,10 @@
 // check_for_updates against a loopback HTTPS update service.
 #include <gtest/gtest.h>
 
-#include "src/platform/http_client.hpp"
+#include "src/platform/linux/http_client.hpp"
+#include "src/platform/linux/process.hpp"
+#include "src/platform/linux/random_source.hpp"
+#include "src/platform/testing/fake_random_source.hpp"
 #include "src/platform/testing/http_client_fake.hpp"
 #include "src/platform/testing/process_fake.hpp"
 #include "src/updater/update_commands.hpp"
@@ -14,8 +17,8 @@ namespace {
 constexpr const char* kCheckPath = "/api/updates/linux-x86_64/1.0.40";
 
 // The shipped settings, aimed at `base_url`.
-platform::Json settings_for(const std::string& base_url) {
-  platform::Json settings = shipped_updater_settings();
+base::Json settings_for(const std::string& base_url) {
+  base::Json settings = shipped_updater_settings();
   settings["endpoints"] = {base_url + "/api/updates/{{target}}/{{current_version}}"};
   return settings;
 }
@@ -33,10 +36,13 @@ std::string release_json(const std::string& version, std::optional<std::string> 
 class UpdateCheck : public ::testing::Test {
  protected:
   // The answer of one check with the current routes; exactly one answer is expected.
-  std::shared_ptr<RecordingResolver> check(const platform::Json& settings) {
+  std::shared_ptr<RecordingResolver> check(const base::Json& settings) {
     FakeAppHandle app(updater_context(settings));
     auto resolver = std::make_shared<RecordingResolver>();
-    check_for_updates(app, resolver);
+    auto http = platform::linux::make_https_client();
+    auto process = platform::linux::make_process();
+    check_for_updates_using(
+        UpdaterServices{.http = *http, .process = *process, .random = platform::linux::system_random()}, app, resolver);
     EXPECT_EQ(resolver->reply_count(), 1);
     return resolver;
   }
@@ -121,37 +127,38 @@ TEST_F(UpdateCheck, AServerWhoseCertificateIsNotTrustedIsNotAsked) {
 }
 
 TEST(UpdaterSettings, UnusableSettingsMeanTheUpdaterIsNotConfigured) {
-  platform::Json good = settings_for("https://127.0.0.1:1");
+  base::Json good = settings_for("https://127.0.0.1:1");
   auto without = [&](const char* key) {
     auto s = good;
     s.erase(key);
     return s;
   };
-  auto with = [&](const char* key, platform::Json value) {
+  auto with = [&](const char* key, base::Json value) {
     auto s = good;
     s[key] = std::move(value);
     return s;
   };
   struct Case {
-    platform::Json settings;
+    base::Json settings;
     std::string error;
   } cases[] = {
       {with("endpoints", {"http://127.0.0.1:1/api/updates/{{target}}/{{current_version}}"}),
        "updater not configured: update endpoint is not an https address: "
        "http://127.0.0.1:1/api/updates/linux-x86_64/1.0.40"},
-      {with("endpoints", platform::Json::array()), "updater not configured: no update endpoint is configured"},
+      {with("endpoints", base::Json::array()), "updater not configured: no update endpoint is configured"},
       {without("pubkey"), "updater not configured: `pubkey` is missing"},
       {with("pubkey", "bm90IGEga2V5"), "updater not configured: the update public key is not a minisign public key"},
       {with("active", false), "updater not configured: the updater is not active"},
       {with("windows", {{"installMode", "loud"}}), "updater not configured: unknown install mode \"loud\""},
-      {platform::Json(nullptr), "updater not configured: the updater has no settings"},
+      {base::Json(nullptr), "updater not configured: the updater has no settings"},
   };
   for (const auto& c : cases) {
     FakeAppHandle app(updater_context(c.settings));
     platform::testing::FakeHttpClient http;
     platform::testing::FakeProcess process("/opt/ruvo/ruvo-desktop", {});
+    platform::testing::FakeRandomSource random;
     auto resolver = std::make_shared<RecordingResolver>();
-    check_for_updates_using(UpdaterServices{.http = http, .process = process}, app, resolver);
+    check_for_updates_using(UpdaterServices{.http = http, .process = process, .random = random}, app, resolver);
     ASSERT_TRUE(rejected(*resolver)) << c.settings.dump();
     EXPECT_EQ(*rejected(*resolver), c.error);
     EXPECT_TRUE(http.requests().empty()) << "nothing is asked without a working updater";
@@ -163,8 +170,9 @@ TEST(UpdaterSettings, TheBuiltInSettingsMakeAWorkingUpdater) {
   FakeAppHandle app(updater_context(shipped_updater_settings()));
   platform::testing::FakeHttpClient http;
   platform::testing::FakeProcess process("/opt/ruvo/ruvo-desktop", {});
+  platform::testing::FakeRandomSource random;
   auto resolver = std::make_shared<RecordingResolver>();
-  check_for_updates_using(UpdaterServices{.http = http, .process = process}, app, resolver);
+  check_for_updates_using(UpdaterServices{.http = http, .process = process, .random = random}, app, resolver);
   ASSERT_TRUE(rejected(*resolver));  // the fake reaches nobody
   EXPECT_TRUE(rejected(*resolver)->get<std::string>().starts_with("update check failed: "));
   ASSERT_EQ(http.requests().size(), 1u);

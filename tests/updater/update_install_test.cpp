@@ -11,8 +11,9 @@
 #include <chrono>
 #include <thread>
 
-#include "src/platform/http_client.hpp"
-#include "src/platform/logging.hpp"
+#include "src/platform/linux/http_client.hpp"
+#include "src/platform/linux/random_source.hpp"
+#include "src/base/logging.hpp"
 #include "src/platform/testing/process_fake.hpp"
 #include "src/updater/update_commands.hpp"
 #include "tests/updater/updater_context.hpp"
@@ -53,11 +54,11 @@ class UpdateInstall : public ::testing::Test {
     std::filesystem::copy_file(RUVO_TEST_APP_OLD, executable_);
     ::setenv("RUVO_TEST_MARKER_FILE", marker_.c_str(), 1);
     ::unsetenv("RUVO_RELAUNCHED");
-    log::init(std::string("info"), std::string("never"));
+    base::log::init(std::string("info"), std::string("never"));
   }
 
-  platform::Json settings() const {
-    platform::Json settings = shipped_updater_settings();
+  base::Json settings() const {
+    base::Json settings = shipped_updater_settings();
     settings["endpoints"] = {server_.base_url() + "/api/updates/{{target}}/{{current_version}}"};
     settings["pubkey"] = key_.pubkey_base64();
     return settings;
@@ -89,10 +90,10 @@ class UpdateInstall : public ::testing::Test {
 
   Run install(FakeAppHandle& app, platform::Process& process, Target target = Target::LinuxX86_64) {
     Run run;
-    auto http = platform::make_https_client();
+    auto http = platform::linux::make_https_client();
     ::testing::internal::CaptureStderr();
     check_and_install_updates_using(
-        UpdaterServices{.http = *http, .process = process, .target = target, .temp_dir = temp_.path(),
+        UpdaterServices{.http = *http, .process = process, .random = platform::linux::system_random(), .target = target, .temp_dir = temp_.path(),
                         .system_root = std::string(R"(C:\Windows)")},
         app, run.resolver);
     run.log = ::testing::internal::GetCapturedStderr();
@@ -191,7 +192,7 @@ TEST_F(UpdateInstall, APackageThatFailsIsNeitherInstalledNorStarted) {
     auto run = install_here();
 
     ASSERT_TRUE(resolved(*run.resolver));
-    const platform::Json reply = *resolved(*run.resolver);
+    const base::Json reply = *resolved(*run.resolver);
     EXPECT_TRUE(reply.dump().starts_with(R"({"available":true,"installed":false,"version":"1.2.0","error":)"))
         << reply.dump();
     std::string error = reply["error"].get<std::string>();
@@ -235,7 +236,7 @@ TEST_F(UpdateInstall, EveryOutcomeBeforeTheDownloadIsAnsweredAndLogged) {
   struct Case {
     std::string name;
     int status;
-    std::optional<platform::Json> settings;
+    std::optional<base::Json> settings;
     std::string reply;
     std::string log;
   } cases[] = {
@@ -244,7 +245,7 @@ TEST_F(UpdateInstall, EveryOutcomeBeforeTheDownloadIsAnsweredAndLogged) {
       {"service failure", 503, std::nullopt,
        R"({"available":false,"installed":false,"version":null,"error":"update check failed: update endpoint did not respond with a successful status code"})",
        logged("WARN", "update check failed: update endpoint did not respond with a successful status code")},
-      {"not configured", 204, platform::Json{{"active", true}, {"endpoints", platform::Json::array()}, {"pubkey", "x"}},
+      {"not configured", 204, base::Json{{"active", true}, {"endpoints", base::Json::array()}, {"pubkey", "x"}},
        R"({"available":false,"installed":false,"version":null,"error":"updater not configured: no update endpoint is configured"})",
        logged("WARN", "updater not configured: no update endpoint is configured")},
   };

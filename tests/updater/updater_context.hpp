@@ -13,12 +13,12 @@ using platform::testing::FakeAppHandle;
 using platform::testing::RecordingResolver;
 
 // The updater settings the application ships with, for tests to start from.
-platform::Json shipped_updater_settings();
+base::Json shipped_updater_settings();
 
-context::AppContext updater_context(platform::Json updater_settings);
+context::AppContext updater_context(base::Json updater_settings);
 
 // The value the command resolved with, or the error it rejected with; none for the other outcome.
-std::optional<platform::Json> resolved(const RecordingResolver& resolver);
-std::optional<platform::Json> rejected(const RecordingResolver& resolver);
+std::optional<base::Json> resolved(const RecordingResolver& resolver);
+std::optional<base::Json> rejected(const RecordingResolver& resolver);
 
 }  // namespace ruvo::updater::testing

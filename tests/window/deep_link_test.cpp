@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "src/platform/deep_link.hpp"
-#include "src/platform/ipc_events.hpp"
+#include "src/desktop/deep_link.hpp"
+#include "src/ipc/events.hpp"
 
 namespace ruvo::platform {
 namespace {
@@ -9,9 +9,9 @@ namespace {
 using Strings = std::vector<std::string>;
 
 TEST(DeepLinks, TheSchemeListComesFromTheDesktopSettings) {
-  EXPECT_EQ(deep_link_schemes({{"desktop", {{"schemes", {"ruvo", "Other"}}}}, {"mobile", nlohmann::ordered_json::array()}}),
+  EXPECT_EQ(desktop::deep_link_schemes({{"desktop", {{"schemes", {"ruvo", "Other"}}}}, {"mobile", nlohmann::ordered_json::array()}}),
             (Strings{"ruvo", "other"}));
-  EXPECT_EQ(deep_link_schemes(nlohmann::ordered_json::object()), Strings{});
+  EXPECT_EQ(desktop::deep_link_schemes(nlohmann::ordered_json::object()), Strings{});
 }
 
 TEST(DeepLinks, AStartCarriesALinkOnlyAsItsOneArgumentInAConfiguredScheme) {
@@ -37,13 +37,13 @@ TEST(DeepLinks, AStartCarriesALinkOnlyAsItsOneArgumentInAConfiguredScheme) {
       {{"ruvo-desktop", "ruvo://host:port/"}, std::nullopt},
       {{"ruvo-desktop", "1ruvo://x"}, std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(link_from_args(c.args, schemes), c.want) << c.args.back();
+  for (const auto& c : cases) EXPECT_EQ(desktop::link_from_args(c.args, schemes), c.want) << c.args.back();
 }
 
 TEST(DeepLinks, TheInboxHoldsLinksUntilTheMainPageListensThenSendsEachAtOnce) {
   std::vector<std::string> sent;
   bool listening = false;
-  DeepLinkInbox inbox(
+  desktop::DeepLinkInbox inbox(
       {"ruvo"},
       [&](std::string_view event, const nlohmann::ordered_json& payload) {
         sent.push_back(std::string(event) + " " + payload.dump());
@@ -69,7 +69,7 @@ TEST(DeepLinks, TheInboxHoldsLinksUntilTheMainPageListensThenSendsEachAtOnce) {
   inbox.main_page_listens();
   EXPECT_EQ(sent.back(), R"(deep-link://new-url ["ruvo://dashboard/calls"])");
 
-  DeepLinkInbox nothing({"ruvo"}, [&](std::string_view, const nlohmann::ordered_json&) { sent.push_back("x"); },
+  desktop::DeepLinkInbox nothing({"ruvo"}, [&](std::string_view, const nlohmann::ordered_json&) { sent.push_back("x"); },
                         [] { return true; });
   nothing.take_args({"ruvo-desktop", "ruvo://dashboard", "second"});
   nothing.main_page_listens();
@@ -78,17 +78,17 @@ TEST(DeepLinks, TheInboxHoldsLinksUntilTheMainPageListensThenSendsEachAtOnce) {
 }
 
 TEST(DeepLinks, TheEventHubTellsWhoListensSoHeldLinksCanFollow) {
-  EventHub hub;
+  ipc::EventHub hub;
   std::vector<std::string> told;
   hub.on_listen([&](std::string_view window, std::string_view event) { told.push_back(std::string(window) + " " + std::string(event)); });
-  EXPECT_FALSE(hub.has_listener("main", kDeepLinkEvent));
-  auto id = hub.listen("main", std::string(kDeepLinkEvent), "7");
+  EXPECT_FALSE(hub.has_listener("main", desktop::kDeepLinkEvent));
+  auto id = hub.listen("main", std::string(desktop::kDeepLinkEvent), "7");
   hub.listen("other", "x", "8");
   EXPECT_EQ(told, (Strings{"main deep-link://new-url", "other x"}));
-  EXPECT_TRUE(hub.has_listener("main", kDeepLinkEvent));
-  EXPECT_FALSE(hub.has_listener("other", kDeepLinkEvent));
-  hub.unlisten(kDeepLinkEvent, id);
-  EXPECT_FALSE(hub.has_listener("main", kDeepLinkEvent));
+  EXPECT_TRUE(hub.has_listener("main", desktop::kDeepLinkEvent));
+  EXPECT_FALSE(hub.has_listener("other", desktop::kDeepLinkEvent));
+  hub.unlisten(desktop::kDeepLinkEvent, id);
+  EXPECT_FALSE(hub.has_listener("main", desktop::kDeepLinkEvent));
 }
 
 }  // namespace

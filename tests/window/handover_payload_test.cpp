@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "src/platform/single_instance.hpp"
-#include "src/platform/utf8_lossy.hpp"
+#include "src/desktop/single_instance.hpp"
+#include "src/base/utf8.hpp"
 
 namespace ruvo::platform {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 TEST(HandoverPayload, NamesComeFromTheIdentifier) {
-  auto names = single_instance_names("ai.ruvo.desktop");
+  auto names = desktop::single_instance_names("ai.ruvo.desktop");
   EXPECT_EQ(names.lock, "ai.ruvo.desktop-sim");
   EXPECT_EQ(names.window_class, "ai.ruvo.desktop-sic");
   EXPECT_EQ(names.window_title, "ai.ruvo.desktop-siw");
@@ -17,8 +17,8 @@ TEST(HandoverPayload, NamesComeFromTheIdentifier) {
 
 TEST(HandoverPayload, WorkingFolderBarArgumentsJoinedByBarsAndAZeroByte) {
   using namespace std::string_literals;
-  EXPECT_EQ(encode_second_start("/home/u", {"/opt/ruvo", "ruvo://x"}), "/home/u|/opt/ruvo|ruvo://x\0"s);
-  EXPECT_EQ(encode_second_start("/home/\xff", {"/opt/ruvo"}), "|/opt/ruvo\0"s);  // not Unicode: sent empty
+  EXPECT_EQ(desktop::encode_second_start("/home/u", {"/opt/ruvo", "ruvo://x"}), "/home/u|/opt/ruvo|ruvo://x\0"s);
+  EXPECT_EQ(desktop::encode_second_start("/home/\xff", {"/opt/ruvo"}), "|/opt/ruvo\0"s);  // not Unicode: sent empty
 }
 
 TEST(HandoverPayload, ReadingStopsAtTheZeroByteRepairsUtf8AndSplitsAtEveryBar) {
@@ -37,11 +37,11 @@ TEST(HandoverPayload, ReadingStopsAtTheZeroByteRepairsUtf8AndSplitsAtEveryBar) {
       {"/w|caf\xc3\xa9|bad\xff\0"s, "/w", {"caf\xc3\xa9", "bad\xEF\xBF\xBD"}},
   };
   for (const auto& c : cases) {
-    auto start = decode_second_start(c.payload);
+    auto start = desktop::decode_second_start(c.payload);
     EXPECT_EQ(start.working_dir, c.dir) << c.payload;
     EXPECT_EQ(start.args, c.args) << c.payload;
   }
-  auto round = decode_second_start(encode_second_start("/home/u", {"/opt/ruvo", "ruvo://dashboard"}));
+  auto round = desktop::decode_second_start(desktop::encode_second_start("/home/u", {"/opt/ruvo", "ruvo://dashboard"}));
   EXPECT_EQ(round.working_dir, "/home/u");
   EXPECT_EQ(round.args, (Strings{"/opt/ruvo", "ruvo://dashboard"}));
 }
@@ -64,8 +64,8 @@ TEST(Utf8Lossy, ReplacesEachMaximalInvalidSubsequenceOnce) {
       {"\xff", r},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(utf8_lossy(c.in), c.out) << c.in;
-    EXPECT_EQ(is_valid_utf8(c.in), c.in == c.out) << c.in;
+    EXPECT_EQ(base::utf8_lossy(c.in), c.out) << c.in;
+    EXPECT_EQ(base::is_valid_utf8(c.in), c.in == c.out) << c.in;
   }
 }
 

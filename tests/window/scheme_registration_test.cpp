@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "src/main/url_scheme.hpp"
-#include "src/platform/desktop_entry.hpp"
-#include "src/platform/scheme_registry_values.hpp"
+#include "src/shell/url_scheme.hpp"
+#include "src/desktop/desktop_entry.hpp"
+#include "src/desktop/registry_values.hpp"
 #include "src/platform/testing/fake_app_handle.hpp"
-#include "src/platform/xdg_scheme_registration.hpp"
+#include "src/platform/linux/scheme_registration.hpp"
 #include "tests/window/test_support.hpp"
 
 namespace ruvo::platform {
@@ -38,9 +38,9 @@ TEST(SchemeRegistration, TheShellDescribesTheRunningExecutable) {
 }
 
 TEST(SchemeRegistryValues, FourValuesInWritingOrderWithTheOrdinaryPath) {
-  auto values = scheme_registry_values(registration("\\\\?\\C:\\Apps\\Ruvo\\Ruvo.exe"));
+  auto values = desktop::scheme_registry_values(registration("\\\\?\\C:\\Apps\\Ruvo\\Ruvo.exe"));
   ASSERT_EQ(values.size(), 4u);
-  const RegistryValue want[] = {
+  const desktop::RegistryValue want[] = {
       {"Software\\Classes\\ruvo", "", "URL:ai.ruvo.desktop protocol"},
       {"Software\\Classes\\ruvo", "URL Protocol", ""},
       {"Software\\Classes\\ruvo\\DefaultIcon", "", "C:\\Apps\\Ruvo\\Ruvo.exe,0"},
@@ -64,22 +64,22 @@ TEST(SchemeRegistryValues, TheLongPathPrefixGoesOnlyWhereThePathMeansTheSameWith
       {"\\\\?\\C:\\" + std::string(270, 'a') + "\\Ruvo.exe", "\\\\?\\C:\\" + std::string(270, 'a') + "\\Ruvo.exe"},
       {"\\\\?\\Volume{0}\\Ruvo.exe", "\\\\?\\Volume{0}\\Ruvo.exe"},
   };
-  for (const auto& [in, out] : cases) EXPECT_EQ(ordinary_windows_path(in), out) << in;
+  for (const auto& [in, out] : cases) EXPECT_EQ(desktop::ordinary_windows_path(in), out) << in;
 }
 
 TEST(DesktopEntry, StartsTheQuotedExecutableWithTheLink) {
-  auto text = desktop_entry_text(registration("/opt/Ruvo/ruvo-desktop"));
+  auto text = desktop::desktop_entry_text(registration("/opt/Ruvo/ruvo-desktop"));
   ASSERT_TRUE(text);
   EXPECT_EQ(*text,
             "[Desktop Entry]\nType=Application\nName=Ruvo\nComment=URL:ai.ruvo.desktop protocol\n"
             "Exec=\"/opt/Ruvo/ruvo-desktop\" %u\nTerminal=false\nNoDisplay=true\nMimeType=x-scheme-handler/ruvo;\n");
   // Reserved characters of the path cannot change the command.
-  EXPECT_EQ(quote_exec_argument("/a b/\"x\"/$HOME/`id`/100%/back\\slash"),
+  EXPECT_EQ(desktop::quote_exec_argument("/a b/\"x\"/$HOME/`id`/100%/back\\slash"),
             "\"/a b/\\\"x\\\"/\\$HOME/\\`id\\`/100%%/back\\\\slash\"");
-  auto escaped = desktop_entry_text(registration("/odd\\dir/line\nbreak"));
+  auto escaped = desktop::desktop_entry_text(registration("/odd\\dir/line\nbreak"));
   ASSERT_TRUE(escaped);
   EXPECT_NE(escaped->find("Exec=\"/odd\\\\\\\\dir/line\\nbreak\" %u\n"), std::string::npos) << *escaped;
-  EXPECT_FALSE(desktop_entry_text(registration("/opt/\xff/ruvo")));
+  EXPECT_FALSE(desktop::desktop_entry_text(registration("/opt/\xff/ruvo")));
 }
 
 TEST(DesktopEntry, TheDefaultHandlerLineIsSetAndEverythingElseKept) {
@@ -99,7 +99,7 @@ TEST(DesktopEntry, TheDefaultHandlerLineIsSetAndEverythingElseKept) {
        "[Added Associations]\nx-scheme-handler/ruvo=other.desktop;\n[Default Applications]\n" + line + "\n"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(with_default_handler(c.in, "x-scheme-handler/ruvo", "ai.ruvo.desktop.desktop"), c.out) << c.in;
+    EXPECT_EQ(desktop::with_default_handler(c.in, "x-scheme-handler/ruvo", "ai.ruvo.desktop.desktop"), c.out) << c.in;
   }
 }
 
@@ -118,16 +118,16 @@ std::string xdg_mime_default(const testing_support::TempDir& home) {
 
 TEST(XdgSchemeRegistration, XdgMimeNamesTheEntryAndASecondStartRepointsIt) {
   testing_support::TempDir home;
-  const XdgDirs dirs{.data_home = home / "data", .config_home = home / "config"};
+  const platform::linux::XdgDirs dirs{.data_home = home / "data", .config_home = home / "config"};
   std::filesystem::create_directories(dirs.config_home);
   std::ofstream(dirs.config_home + "/mimeapps.list") << "[Default Applications]\ntext/html=firefox.desktop\n";
 
-  ASSERT_TRUE(register_scheme_xdg(registration("/opt/one/ruvo-desktop"), dirs));
+  ASSERT_TRUE(platform::linux::register_scheme_xdg(registration("/opt/one/ruvo-desktop"), dirs));
   EXPECT_EQ(xdg_mime_default(home), "ai.ruvo.desktop.desktop\n");
   const std::string entry = dirs.data_home + "/applications/ai.ruvo.desktop.desktop";
   EXPECT_NE(read_file(entry).find("Exec=\"/opt/one/ruvo-desktop\" %u\n"), std::string::npos);
 
-  ASSERT_TRUE(register_scheme_xdg(registration("/opt/two/ruvo-desktop"), dirs));
+  ASSERT_TRUE(platform::linux::register_scheme_xdg(registration("/opt/two/ruvo-desktop"), dirs));
   EXPECT_NE(read_file(entry).find("Exec=\"/opt/two/ruvo-desktop\" %u\n"), std::string::npos);
   EXPECT_EQ(read_file(dirs.config_home + "/mimeapps.list"),
             "[Default Applications]\ntext/html=firefox.desktop\nx-scheme-handler/ruvo=ai.ruvo.desktop.desktop\n");
@@ -137,7 +137,7 @@ TEST(XdgSchemeRegistration, XdgMimeNamesTheEntryAndASecondStartRepointsIt) {
 TEST(XdgSchemeRegistration, AFolderThatCannotBeMadeFailsWithItsPath) {
   testing_support::TempDir home;
   std::ofstream(home / "data") << "a file where the folder should be";
-  auto result = register_scheme_xdg(registration("/opt/ruvo"), {.data_home = home / "data", .config_home = home / "c"});
+  auto result = platform::linux::register_scheme_xdg(registration("/opt/ruvo"), {.data_home = home / "data", .config_home = home / "c"});
   ASSERT_FALSE(result);
   EXPECT_NE(result.error().find(home / "data/applications"), std::string::npos) << result.error();
 }

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "src/main/app_hooks.hpp"
-#include "src/main/reveal_main_window.hpp"
-#include "src/main/tray_menu.hpp"
-#include "src/platform/deep_link.hpp"
-#include "src/platform/logging.hpp"
+#include "src/shell/app_hooks.hpp"
+#include "src/shell/reveal_main_window.hpp"
+#include "src/shell/tray_menu.hpp"
+#include "src/desktop/deep_link.hpp"
+#include "src/base/logging.hpp"
 #include "src/platform/testing/fake_app_handle.hpp"
 #include "tests/window/test_support.hpp"
 
@@ -26,7 +26,7 @@ using Strings = std::vector<std::string>;
 class ShellHandlers : public ::testing::Test {
  protected:
   void SetUp() override {
-    log::init(std::string("warn"), std::string("never"));
+    base::log::init(std::string("warn"), std::string("never"));
     app.set_paths(paths());
     set(main, [](auto& s) { s.size = {1440, 900}; });
   }
@@ -212,8 +212,8 @@ TEST_F(ShellHandlers, SecondStartFocusesOnlyAVisibleUnminimisedWindow) {
 }
 
 TEST_F(ShellHandlers, SecondStartPassesItsLinkToTheDeepLinkInbox) {
-  auto inbox = std::make_shared<platform::DeepLinkInbox>(
-      Strings{"ruvo"}, [this](std::string_view e, const platform::Json& p) { app.emit(e, p); }, [] { return true; });
+  auto inbox = std::make_shared<desktop::DeepLinkInbox>(
+      Strings{"ruvo"}, [this](std::string_view e, const base::Json& p) { app.emit(e, p); }, [] { return true; });
   app.state().manage(inbox);
   on_second_instance(app, {"/opt/Ruvo/ruvo-desktop", "ruvo://dashboard/settings/integrations?oauth=connected"}, "/");
   on_second_instance(app, {"/opt/Ruvo/ruvo-desktop"}, "/");

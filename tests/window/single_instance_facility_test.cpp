@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "src/platform/gtk/facility_single_instance.hpp"
-#include "src/platform/relaunch_marker.hpp"
+#include "src/desktop/relaunch.hpp"
 #include "src/platform/testing/fake_app_handle.hpp"
 #include "tests/window/test_support.hpp"
 
@@ -38,15 +38,15 @@ class SingleInstanceFacility : public ::testing::Test {
   static pid_t start(Strings args, bool relaunched = false) {
     pid_t pid = ::fork();
     if (pid == 0) {
-      if (relaunched) ::setenv(kRelaunchMarkerVariable, kRelaunchMarkerValue, 1);
+      if (relaunched) ::setenv(desktop::kRelaunchMarkerVariable, desktop::kRelaunchMarkerValue, 1);
       (void)!::chdir("/tmp");
       testing::FakeAppHandle app(context::build_app_context({}));
       app.set_args(std::move(args));
       auto facility = make_single_instance_facility(nullptr);
-      (void)facility->setup(app, Json::object());
+      (void)facility->setup(app, base::Json::object());
       // Still here: a normal instance. Tell the parent whether it listens and dropped the mark.
       bool listens = std::filesystem::exists(socket_path());
-      ::_exit(listens && !std::getenv(kRelaunchMarkerVariable) ? kRanOn : kRanOn + 1);
+      ::_exit(listens && !std::getenv(desktop::kRelaunchMarkerVariable) ? kRanOn : kRanOn + 1);
     }
     return pid;
   }
@@ -78,7 +78,7 @@ TEST_F(SingleInstanceFacility, ASecondStartHandsOverItsFolderAndArgumentsAndEnds
         EXPECT_EQ(&app, &first);
         received.emplace_back(std::move(args), std::move(dir));
       });
-  ASSERT_TRUE(facility->setup(first, Json::object()));
+  ASSERT_TRUE(facility->setup(first, base::Json::object()));
   EXPECT_TRUE(std::filesystem::exists(socket_path()));
   EXPECT_EQ(std::filesystem::status(socket_path()).permissions() & std::filesystem::perms::others_all,
             std::filesystem::perms::none);
@@ -111,7 +111,7 @@ TEST_F(SingleInstanceFacility, ARelaunchedStartWaitsForTheOldInstanceInsteadOfHa
   if (old_instance == 0) {
     testing::FakeAppHandle app(context::build_app_context({}));
     auto facility = make_single_instance_facility([](AppHandle&, Strings, std::string) { ::_exit(7); });
-    (void)facility->setup(app, Json::object());
+    (void)facility->setup(app, base::Json::object());
     (void)!::write(ready[1], "r", 1);
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(700);
     while (std::chrono::steady_clock::now() < until) {

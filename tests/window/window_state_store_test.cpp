@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "src/main/window_state_store.hpp"
-#include "src/platform/logging.hpp"
+#include "src/shell/window_state_store.hpp"
+#include "src/base/logging.hpp"
 #include "src/platform/testing/fake_app_handle.hpp"
 #include "tests/window/test_support.hpp"
 
@@ -19,7 +19,7 @@ using Strings = std::vector<std::string>;
 class WindowStateStore : public ::testing::Test {
  protected:
   void SetUp() override {
-    log::init(std::string("warn"), std::string("never"));
+    base::log::init(std::string("warn"), std::string("never"));
     set_roaming(dir / "deep/config/ai.ruvo.desktop");
   }
   void set_roaming(std::string folder) { app.set_paths(platform::AppPaths{.roaming_data_dir = std::move(folder)}); }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "src/main/window_state.hpp"
+#include "src/shell/window_state.hpp"
 
 namespace ruvo::shell {
 namespace {
@@ -53,7 +53,7 @@ TEST(SavedWindowFile, ReadsOnlyAStrictRecord) {
 }
 
 TEST(SavedWindowFromReadings, RaisesSmallSizesAndFallsBackPerReading) {
-  using platform::Result;
+  using base::Result;
   const Result<bool> not_max = false, failed_bool = std::unexpected("x");
   const Result<PhysicalSize> small = PhysicalSize{800, 600}, big = PhysicalSize{1600, 1000}, zero = PhysicalSize{0, 0},
                              failed_size = std::unexpected("x");

@@ -4,13 +4,13 @@
 
 #include <string>
 
-#include "src/platform/app_origin.hpp"
-#include "src/platform/asset_protocol.hpp"
+#include "src/assets/app_origin.hpp"
+#include "src/assets/serving.hpp"
 
 namespace ruvo::platform::gtk {
 namespace {
 
-void finish(WebKitURISchemeRequest* request, ProtocolResponse response) {
+void finish(WebKitURISchemeRequest* request, assets::ProtocolResponse response) {
   auto* body = new std::string(std::move(response.body));
   GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
                                              [](gpointer p) { delete static_cast<std::string*>(p); }, body);
@@ -33,13 +33,13 @@ void finish(WebKitURISchemeRequest* request, ProtocolResponse response) {
 
 void on_request(WebKitURISchemeRequest* request, gpointer data) {
   const auto& context = *static_cast<const context::AppContext*>(data);
-  finish(request, serve_app_request(context, app_request_target(webkit_uri_scheme_request_get_uri(request))));
+  finish(request, assets::serve_app_request(context, assets::app_request_target(webkit_uri_scheme_request_get_uri(request))));
 }
 
 }  // namespace
 
 void register_app_scheme(WebKitWebContext* web_context, const context::AppContext& context) {
-  std::string scheme(kAppScheme);
+  std::string scheme(assets::kAppScheme);
   webkit_web_context_register_uri_scheme(web_context, scheme.c_str(), on_request,
                                          const_cast<context::AppContext*>(&context), nullptr);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context);

@@ -1,5 +1,5 @@
-// The gtk back end's platform facilities that pages call: opening links and desktop notifications
-// (the deep links' facility is in facility_deep_link.hpp).
+// The gtk back end's platform facility for opening links (the deep links' facility is in
+// facility_deep_link.hpp).
 #pragma once
 
 #include <memory>
@@ -12,6 +12,5 @@
 namespace ruvo::platform::gtk {
 
 std::unique_ptr<Facility> make_shell_open_facility();
-std::unique_ptr<Facility> make_notification_facility();
 
 }  // namespace ruvo::platform::gtk

@@ -1,7 +1,8 @@
 // `plugin:shell|open`: an e-mail link, telephone link or http(s) address, handed to the system.
 #include "src/platform/gtk/facilities.hpp"
 #include "src/platform/gtk/system_open.hpp"
-#include "src/platform/ipc_open_rule.hpp"
+#include "src/ipc/command_args.hpp"
+#include "src/ipc/open_rule.hpp"
 
 namespace ruvo::platform::gtk {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 class ShellOpenFacility final : public Facility {
  public:
   std::string_view name() const override { return "shell"; }
-  Result<> setup(AppHandle&, const Json&) override { return {}; }
+  base::Result<> setup(AppHandle&, const base::Json&) override { return {}; }
 
   bool invoke(AppHandle&, std::string_view command, InvokeRequest& request,
               std::shared_ptr<Resolver>& resolver) override {
@@ -23,17 +24,17 @@ class ShellOpenFacility final : public Facility {
   }
 
  private:
-  static Result<> open(const Json& args) {
+  static base::Result<> open(const base::Json& args) {
     auto path = args.is_object() ? args.find("path") : args.end();
     if (!args.is_object() || path == args.end() || !path->is_string()) {
-      return std::unexpected("invalid args `path` for command `open`: command open missing required key path");
+      return std::unexpected(ipc::missing_required_key("path", "open"));
     }
     // The target goes to the desktop's default handler only; a page never names the program.
     if (auto with = args.find("with"); with != args.end() && !with->is_null()) {
       return std::unexpected("opening with a named program is not supported");
     }
     std::string target = path->get<std::string>();
-    if (!open_rule_accepts(target)) return std::unexpected(std::string(kOpenRefused));
+    if (!ipc::open_rule_accepts(target)) return std::unexpected(std::string(ipc::kOpenRefused));
     return open_with_system(target);
   }
 };

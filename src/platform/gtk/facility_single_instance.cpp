@@ -19,10 +19,10 @@
 #include <list>
 #include <thread>
 
-#include "src/platform/logging.hpp"
-#include "src/platform/relaunch_marker.hpp"
-#include "src/platform/single_instance.hpp"
-#include "src/platform/whole_file.hpp"
+#include "src/base/logging.hpp"
+#include "src/desktop/relaunch.hpp"
+#include "src/desktop/single_instance.hpp"
+#include "src/base/whole_file.hpp"
 
 namespace ruvo::platform::gtk {
 namespace {
@@ -37,11 +37,11 @@ std::string errno_text() { return std::strerror(errno); }
 // $XDG_RUNTIME_DIR, else a folder of this user's own.
 std::string runtime_dir() {
   std::string dir = g_get_user_runtime_dir();
-  (void)create_folders(dir);
+  (void)base::create_folders(dir);
   return dir;
 }
 
-Result<sockaddr_un> socket_address(const std::string& path) {
+base::Result<sockaddr_un> socket_address(const std::string& path) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   if (path.size() >= sizeof address.sun_path) return std::unexpected(path + ": path too long for a socket");
@@ -81,26 +81,26 @@ class SingleInstanceFacility final : public Facility {
 
   std::string_view name() const override { return "single-instance"; }
 
-  Result<> setup(AppHandle& app, const Json&) override {
+  base::Result<> setup(AppHandle& app, const base::Json&) override {
     app_ = &app;
-    const auto names = single_instance_names(app.context().config.identifier);
+    const auto names = desktop::single_instance_names(app.context().config.identifier);
     const std::string dir = runtime_dir();
     const std::string lock_path = dir + "/" + names.lock;
     socket_path_ = dir + "/" + names.window_class;
 
     // Read once: the mark speaks of this start only, not of the programs this one starts.
-    const char* marker = std::getenv(kRelaunchMarkerVariable);
-    const bool relaunched = marker && std::string_view(marker) == kRelaunchMarkerValue;
-    ::unsetenv(kRelaunchMarkerVariable);
+    const char* marker = std::getenv(desktop::kRelaunchMarkerVariable);
+    const bool relaunched = marker && std::string_view(marker) == desktop::kRelaunchMarkerValue;
+    ::unsetenv(desktop::kRelaunchMarkerVariable);
 
     lock_fd_ = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock_fd_ < 0) {
-      log::warn(log::kShell, "ruvo single-instance lock unavailable: " + lock_path + ": " + errno_text());
+      base::log::warn(base::log::kShell, "ruvo single-instance lock unavailable: " + lock_path + ": " + errno_text());
       return {};
     }
     if (take_lock(relaunched)) {
       if (auto listening = listen(); !listening) {
-        log::warn(log::kShell, "ruvo single-instance listener failed: " + listening.error());
+        base::log::warn(base::log::kShell, "ruvo single-instance listener failed: " + listening.error());
       }
       return {};
     }
@@ -121,7 +121,7 @@ class SingleInstanceFacility final : public Facility {
   bool take_lock(bool relaunched) {
     if (try_lock()) return true;
     if (!relaunched) return false;
-    const auto deadline = std::chrono::steady_clock::now() + kRelaunchLockWait;
+    const auto deadline = std::chrono::steady_clock::now() + desktop::kRelaunchLockWait;
     while (std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(kLockRetryInterval);
       if (try_lock()) return true;
@@ -129,7 +129,7 @@ class SingleInstanceFacility final : public Facility {
     return false;
   }
 
-  Result<> listen() {
+  base::Result<> listen() {
     auto address = socket_address(socket_path_);
     if (!address) return std::unexpected(address.error());
     int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -162,7 +162,7 @@ class SingleInstanceFacility final : public Facility {
     std::string working_dir = std::filesystem::current_path(ec).string();
     timeval timeout{.tv_sec = kAnswerWaitMs / 1000, .tv_usec = 0};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    if (write_all(fd, encode_second_start(working_dir, app.args()))) {
+    if (write_all(fd, desktop::encode_second_start(working_dir, app.args()))) {
       ::shutdown(fd, SHUT_WR);
       pollfd answer{.fd = fd, .events = POLLIN, .revents = 0};
       char byte = 0;
@@ -219,7 +219,7 @@ class SingleInstanceFacility final : public Facility {
     if (!complete && !broken) return G_SOURCE_CONTINUE;
     connection.source = 0;  // removed by the return below
     if (complete && !broken) {
-      SecondStart start = decode_second_start(connection.received);
+      desktop::SecondStart start = desktop::decode_second_start(connection.received);
       (void)write_all(fd, std::string_view(&kAnswer, 1));
       if (self->handler_) self->handler_(*self->app_, std::move(start.args), std::move(start.working_dir));
     }

@@ -2,7 +2,7 @@
 
 #include "src/platform/gtk/navigation_policy.hpp"
 #include "src/platform/gtk/page_scripts.hpp"
-#include "src/platform/ipc_core_facilities.hpp"
+#include "src/ipc/core_facilities.hpp"
 
 namespace ruvo::platform::gtk {
 namespace {
@@ -23,9 +23,9 @@ void on_main_thread(AppHandle& app, std::function<void()> fn) {
 
 GtkIpcBridge::GtkIpcBridge(AppHandle& app, std::string invoke_key, CommandHandler shell_commands)
     : app_(app), router_(std::move(invoke_key), configured_capabilities(app), std::move(shell_commands)) {
-  core_facilities_.push_back(make_app_facility());
-  core_facilities_.push_back(make_window_facility());
-  core_facilities_.push_back(make_event_facility(events_));
+  core_facilities_.push_back(ipc::make_app_facility());
+  core_facilities_.push_back(ipc::make_window_facility());
+  core_facilities_.push_back(ipc::make_event_facility(events_));
   for (auto& facility : core_facilities_) router_.add_facility(*facility);
 }
 
@@ -62,8 +62,8 @@ void GtkIpcBridge::add_facilities(const std::vector<std::unique_ptr<Facility>>& 
   for (const auto& facility : facilities) router_.add_facility(*facility);
 }
 
-void GtkIpcBridge::emit(std::string_view event, const Json& payload) {
-  deliver(app_, events_.deliveries(event, payload));
+void GtkIpcBridge::emit(std::string_view event, const base::Json& payload) {
+  ipc::deliver(app_, events_.deliveries(event, payload));
 }
 
 std::string GtkIpcBridge::label_of(WebKitWebView* view) const {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "src/platform/ipc_events.hpp"
-#include "src/platform/ipc_router.hpp"
+#include "src/ipc/events.hpp"
+#include "src/ipc/router.hpp"
 #include "src/platform/window_shell.hpp"
 
 namespace ruvo::platform::gtk {
@@ -30,10 +30,10 @@ class GtkIpcBridge {
   // The registered facilities answer their `plugin:<name>|…` commands; they must outlive the bridge.
   void add_facilities(const std::vector<std::unique_ptr<Facility>>& facilities);
 
-  void emit(std::string_view event, const Json& payload);
+  void emit(std::string_view event, const base::Json& payload);
 
-  IpcRouter& router() { return router_; }
-  EventHub& events() { return events_; }
+  ipc::IpcRouter& router() { return router_; }
+  ipc::EventHub& events() { return events_; }
   AppHandle& app() { return app_; }
   // The label of a view's window, or empty; and the view of a window, or null.
   std::string label_of(WebKitWebView* view) const;
@@ -41,8 +41,8 @@ class GtkIpcBridge {
 
  private:
   AppHandle& app_;
-  IpcRouter router_;
-  EventHub events_;
+  ipc::IpcRouter router_;
+  ipc::EventHub events_;
   std::vector<std::unique_ptr<Facility>> core_facilities_;
   std::map<WebKitWebView*, std::string> views_;
   WebKitUserContentManager* content_manager_ = nullptr;

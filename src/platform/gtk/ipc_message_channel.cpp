@@ -9,13 +9,13 @@
 namespace ruvo::platform::gtk {
 namespace {
 
-std::string text_field(const Json& message, const char* name) {
+std::string text_field(const base::Json& message, const char* name) {
   auto it = message.find(name);
   return it != message.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 // The payload: JSON text, or for raw bytes a list of byte values.
-std::string payload_of(const Json& message, bool binary) {
+std::string payload_of(const base::Json& message, bool binary) {
   auto it = message.find("payload");
   if (it == message.end()) return {};
   if (!binary) return it->is_string() ? it->get<std::string>() : std::string();
@@ -32,17 +32,17 @@ void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpoin
   auto& bridge = *static_cast<GtkIpcBridge*>(data);
   JSCValue* value = webkit_javascript_result_get_js_value(result);
   char* text = value ? jsc_value_to_json(value, 0) : nullptr;
-  Json message = text ? Json::parse(text, nullptr, false) : Json();
+  base::Json message = text ? base::Json::parse(text, nullptr, false) : base::Json();
   g_free(text);
-  if (!message.is_object()) message = Json::object();
+  if (!message.is_object()) message = base::Json::object();
 
-  const std::string label(kMainWindow);
+  const std::string label(ipc::kMainWindow);
   WebKitWebView* view = bridge.view_of(label);
   const char* view_uri = view ? webkit_web_view_get_uri(view) : nullptr;
   std::string content_type = text_field(message, "contentType");
   bool binary = content_type.starts_with("application/octet-stream");
-  IpcRequest ipc{
-      .channel = IpcChannel::Message,
+  ipc::IpcRequest ipc{
+      .channel = ipc::IpcChannel::Message,
       .command = text_field(message, "cmd"),
       .content_type = content_type,
       .body = payload_of(message, binary),
@@ -56,8 +56,8 @@ void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpoin
   std::string callback = ipc.callback;
   std::string error_callback = ipc.error_callback;
   AppHandle& app = bridge.app();
-  bridge.router().route(app, std::move(ipc), [&app, label, callback, error_callback](IpcReply reply) {
-    on_main_thread(app, [&app, label, script = callback_script(callback, error_callback, reply)] {
+  bridge.router().route(app, std::move(ipc), [&app, label, callback, error_callback](ipc::IpcReply reply) {
+    on_main_thread(app, [&app, label, script = ipc::callback_script(callback, error_callback, reply)] {
       if (Window* window = app.get_window(label)) window->eval(script);
     });
   });
@@ -66,7 +66,7 @@ void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpoin
 }  // namespace
 
 void register_message_channel(WebKitUserContentManager* manager, GtkIpcBridge& bridge) {
-  std::string name(kMessageHandlerName);
+  std::string name(ipc::kMessageHandlerName);
   // Connect before registering, so that no early message is lost.
   g_signal_connect(manager, ("script-message-received::" + name).c_str(), G_CALLBACK(on_message), &bridge);
   webkit_user_content_manager_register_script_message_handler(manager, name.c_str());

@@ -64,14 +64,14 @@ void on_request(WebKitURISchemeRequest* request, gpointer data) {
   const char* view_uri = view ? webkit_web_view_get_uri(view) : nullptr;
   const char* method = webkit_uri_scheme_request_get_http_method(request);
 
-  IpcRequest ipc{
-      .channel = IpcChannel::Fetch,
+  ipc::IpcRequest ipc{
+      .channel = ipc::IpcChannel::Fetch,
       .command = command_of(request),
       .content_type = header(headers, "Content-Type"),
       .body = {},
-      .invoke_key = header(headers, kHeaderInvokeKey),
-      .callback = header(headers, kHeaderCallback),
-      .error_callback = header(headers, kHeaderError),
+      .invoke_key = header(headers, ipc::kHeaderInvokeKey),
+      .callback = header(headers, ipc::kHeaderCallback),
+      .error_callback = header(headers, ipc::kHeaderError),
       .origin = header(headers, "Origin"),
       .view_url = view_uri ? view_uri : "",
       .window_label = view ? bridge.label_of(view) : std::string(),
@@ -82,9 +82,9 @@ void on_request(WebKitURISchemeRequest* request, gpointer data) {
 
   g_object_ref(request);
   AppHandle& app = bridge.app();
-  auto dropped = bridge.router().route(app, std::move(ipc), [request, &app](IpcReply reply) {
+  auto dropped = bridge.router().route(app, std::move(ipc), [request, &app](ipc::IpcReply reply) {
     on_main_thread(app, [request, reply = std::move(reply)] {
-      finish(request, 200, reply.body, reply_headers(reply));
+      finish(request, 200, reply.body, ipc::reply_headers(reply));
       g_object_unref(request);
     });
   });
@@ -98,7 +98,7 @@ void on_request(WebKitURISchemeRequest* request, gpointer data) {
 }  // namespace
 
 void register_ipc_scheme(WebKitWebContext* web_context, GtkIpcBridge& bridge) {
-  std::string scheme(kIpcScheme);
+  std::string scheme(ipc::kIpcScheme);
   webkit_web_context_register_uri_scheme(web_context, scheme.c_str(), on_request, &bridge, nullptr);
   // Secure, so that the application's secure pages may fetch it; CORS-enabled, so that they can read the
   // reply. Not local: WebKit refuses fetches to local schemes.

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "src/platform/credential_store.hpp"
-#include "src/platform/credential_store_rules.hpp"
+#include "src/platform/gtk/libsecret_credential_store.hpp"
+#include "src/desktop/credential_rules.hpp"
 
-namespace ruvo::platform {
+namespace ruvo::platform::gtk {
 namespace {
 
 constexpr std::string_view kAccessError = "Couldn't access platform secure storage: ";
@@ -45,7 +45,7 @@ AttributesPtr attributes_for(const CredentialKey& key) {
                                                key.user.c_str(), nullptr));
 }
 
-Result<ServicePtr> connect() {
+base::Result<ServicePtr> connect() {
   GError* error = nullptr;
   SecretService* service = secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
   if (service == nullptr) return std::unexpected(error_text(kAccessError, error));
@@ -54,7 +54,7 @@ Result<ServicePtr> connect() {
 
 class LibsecretCredentialStore final : public CredentialStore {
  public:
-  Result<std::optional<std::string>> read(const CredentialKey& key) override {
+  base::Result<std::optional<std::string>> read(const CredentialKey& key) override {
     auto service = connect();
     if (!service) return std::unexpected(service.error());
     auto attributes = attributes_for(key);
@@ -73,8 +73,8 @@ class LibsecretCredentialStore final : public CredentialStore {
     return std::optional<std::string>(std::move(secret));
   }
 
-  Result<> write(const CredentialKey& key, std::string_view secret) override {
-    if (auto allowed = check_credential_secret(secret); !allowed) return allowed;
+  base::Result<> write(const CredentialKey& key, std::string_view secret) override {
+    if (auto allowed = desktop::check_credential_secret(secret); !allowed) return allowed;
     auto service = connect();
     if (!service) return std::unexpected(service.error());
     auto attributes = attributes_for(key);
@@ -91,7 +91,7 @@ class LibsecretCredentialStore final : public CredentialStore {
     return {};
   }
 
-  Result<bool> remove(const CredentialKey& key) override {
+  base::Result<bool> remove(const CredentialKey& key) override {
     auto service = connect();
     if (!service) return std::unexpected(service.error());
     auto attributes = attributes_for(key);
@@ -105,8 +105,8 @@ class LibsecretCredentialStore final : public CredentialStore {
 
 }  // namespace
 
-std::unique_ptr<CredentialStore> make_system_credential_store() {
+std::unique_ptr<CredentialStore> make_libsecret_credential_store() {
   return std::make_unique<LibsecretCredentialStore>();
 }
 
-}  // namespace ruvo::platform
+}  // namespace ruvo::platform::gtk

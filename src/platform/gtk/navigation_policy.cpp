@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "src/platform/app_origin.hpp"
+#include "src/assets/app_origin.hpp"
 #include "src/platform/gtk/system_open.hpp"
-#include "src/platform/ipc_open_rule.hpp"
-#include "src/platform/ipc_request.hpp"
-#include "src/platform/ipc_router.hpp"
-#include "src/platform/logging.hpp"
+#include "src/ipc/open_rule.hpp"
+#include "src/ipc/request.hpp"
+#include "src/ipc/router.hpp"
+#include "src/base/logging.hpp"
 
 namespace ruvo::platform::gtk {
 namespace {
@@ -23,10 +23,10 @@ std::string navigation_uri(WebKitPolicyDecision* decision) {
 
 // No second window ever opens: the target goes to the system's handler, or nowhere.
 void open_outside(const std::string& uri) {
-  if (!open_rule_accepts(uri)) {
-    log::debug(kIpcLogTarget, "ruvo new window refused: " + uri);
+  if (!ipc::open_rule_accepts(uri)) {
+    base::log::debug(base::log::kIpc, "ruvo new window refused: " + uri);
   } else if (auto opened = open_with_system(uri); !opened) {
-    log::warn(kIpcLogTarget, "ruvo new window open failed: " + opened.error());
+    base::log::warn(base::log::kIpc, "ruvo new window open failed: " + opened.error());
   }
 }
 
@@ -50,8 +50,8 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
       auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
       if (!webkit_response_policy_decision_is_main_frame_main_resource(response)) return FALSE;
       const char* uri = webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
-      if (origin_of(uri ? uri : "") == kAppOrigin) return FALSE;
-      log::debug(kIpcLogTarget, "ruvo navigation away from the application refused: " + std::string(uri ? uri : ""));
+      if (ipc::origin_of(uri ? uri : "") == assets::kAppOrigin) return FALSE;
+      base::log::debug(base::log::kIpc, "ruvo navigation away from the application refused: " + std::string(uri ? uri : ""));
       webkit_policy_decision_ignore(decision);
       return TRUE;
     }
@@ -65,14 +65,14 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
 void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
   if (event != WEBKIT_LOAD_STARTED && event != WEBKIT_LOAD_REDIRECTED) return;
   const char* uri = webkit_web_view_get_uri(view);
-  if (origin_of(uri ? uri : "") == kAppOrigin) return;
-  log::debug(kIpcLogTarget, "ruvo navigation away from the application stopped: " + std::string(uri ? uri : ""));
+  if (ipc::origin_of(uri ? uri : "") == assets::kAppOrigin) return;
+  base::log::debug(base::log::kIpc, "ruvo navigation away from the application stopped: " + std::string(uri ? uri : ""));
   webkit_web_view_stop_loading(view);
 }
 
 // A stopped or failed top-level load away from the application shows no error page in its place.
 gboolean on_load_failed(WebKitWebView*, WebKitLoadEvent, gchar* uri, GError*, gpointer) {
-  return origin_of(uri ? uri : "") == kAppOrigin ? FALSE : TRUE;
+  return ipc::origin_of(uri ? uri : "") == assets::kAppOrigin ? FALSE : TRUE;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 namespace ruvo::platform::gtk {
 
-Result<> open_with_system(std::string_view uri) {
+base::Result<> open_with_system(std::string_view uri) {
   GError* error = nullptr;
   if (!g_app_info_launch_default_for_uri(std::string(uri).c_str(), nullptr, &error)) {
     std::string message = error ? error->message : "no handler";

@@ -8,6 +8,6 @@
 
 namespace ruvo::platform::gtk {
 
-Result<> open_with_system(std::string_view uri);
+base::Result<> open_with_system(std::string_view uri);
 
 }  // namespace ruvo::platform::gtk

@@ -8,12 +8,12 @@ Window* FakeAppHandle::get_window(std::string_view label) {
   return it == windows_.end() ? nullptr : it->second.get();
 }
 
-Result<AppPaths> FakeAppHandle::paths() const {
+base::Result<AppPaths> FakeAppHandle::paths() const {
   std::lock_guard lock(mutex_);
   return paths_;
 }
 
-void FakeAppHandle::emit(std::string_view event, const Json& payload) {
+void FakeAppHandle::emit(std::string_view event, const base::Json& payload) {
   std::lock_guard lock(mutex_);
   emitted_.emplace_back(std::string(event), payload);
 }
@@ -46,12 +46,12 @@ void FakeAppHandle::remove_window(std::string_view label) {
   if (auto it = windows_.find(label); it != windows_.end()) windows_.erase(it);
 }
 
-void FakeAppHandle::set_paths(Result<AppPaths> paths) {
+void FakeAppHandle::set_paths(base::Result<AppPaths> paths) {
   std::lock_guard lock(mutex_);
   paths_ = std::move(paths);
 }
 
-std::vector<std::pair<std::string, Json>> FakeAppHandle::emitted() const {
+std::vector<std::pair<std::string, base::Json>> FakeAppHandle::emitted() const {
   std::lock_guard lock(mutex_);
   return emitted_;
 }
@@ -96,14 +96,14 @@ void FakeAppHandle::fail_scheme_registration(std::optional<std::string> error) {
   scheme_error_ = std::move(error);
 }
 
-Result<> FakeAppHandle::add_tray_icon(TrayIconOptions options) {
+base::Result<> FakeAppHandle::add_tray_icon(TrayIconOptions options) {
   std::lock_guard lock(mutex_);
   if (tray_error_) return std::unexpected(*tray_error_);
   trays_.push_back(std::move(options));
   return {};
 }
 
-Result<> FakeAppHandle::register_url_scheme(const SchemeRegistration& registration) {
+base::Result<> FakeAppHandle::register_url_scheme(const SchemeRegistration& registration) {
   std::lock_guard lock(mutex_);
   schemes_.push_back(registration);
   if (scheme_error_) return std::unexpected(*scheme_error_);

@@ -24,25 +24,25 @@ class FakeAppHandle final : public AppHandle {
   Window* get_window(std::string_view label) override;
   ManagedState& state() override { return state_; }
   const context::AppContext& context() const override { return context_; }
-  Result<AppPaths> paths() const override;
-  void emit(std::string_view event, const Json& payload) override;
+  base::Result<AppPaths> paths() const override;
+  void emit(std::string_view event, const base::Json& payload) override;
   void exit(int code) override;
   void restart() override;
   void run_on_main_thread(std::function<void()> fn) override;
   std::vector<std::string> args() const override;
-  Result<> add_tray_icon(TrayIconOptions options) override;
-  Result<> register_url_scheme(const SchemeRegistration& registration) override;
+  base::Result<> add_tray_icon(TrayIconOptions options) override;
+  base::Result<> register_url_scheme(const SchemeRegistration& registration) override;
 
   // Adds a window that belongs to this application.
   FakeWindow& add_window(std::string label);
   void remove_window(std::string_view label);
-  void set_paths(Result<AppPaths> paths);
+  void set_paths(base::Result<AppPaths> paths);
   void set_args(std::vector<std::string> args);
   // The tray icon and the scheme registration fail with these texts; unset, they succeed.
   void fail_tray(std::optional<std::string> error);
   void fail_scheme_registration(std::optional<std::string> error);
 
-  std::vector<std::pair<std::string, Json>> emitted() const;
+  std::vector<std::pair<std::string, base::Json>> emitted() const;
   std::optional<int> exit_code() const;
   int restart_count() const;
   const std::vector<TrayIconOptions>& trays() const { return trays_; }
@@ -55,8 +55,8 @@ class FakeAppHandle final : public AppHandle {
   std::map<std::string, std::unique_ptr<FakeWindow>, std::less<>> windows_;
   ManagedState state_;
   context::AppContext context_;
-  Result<AppPaths> paths_ = AppPaths{};
-  std::vector<std::pair<std::string, Json>> emitted_;
+  base::Result<AppPaths> paths_ = AppPaths{};
+  std::vector<std::pair<std::string, base::Json>> emitted_;
   std::optional<int> exit_code_;
   int restarts_ = 0;
   std::vector<std::function<void()>> pending_;

@@ -7,7 +7,7 @@ bool FakeWindow::record(std::string_view request) const {
   return !failing_.contains(request);
 }
 
-Result<> FakeWindow::change(std::string_view request, const std::function<void(State&)>& apply) {
+base::Result<> FakeWindow::change(std::string_view request, const std::function<void(State&)>& apply) {
   std::lock_guard lock(mutex_);
   if (!record(request)) return std::unexpected(std::string(request) + " failed");
   apply(state_);
@@ -15,82 +15,82 @@ Result<> FakeWindow::change(std::string_view request, const std::function<void(S
 }
 
 template <typename T>
-Result<T> FakeWindow::query(std::string_view request, const std::function<T(const State&)>& get) const {
+base::Result<T> FakeWindow::query(std::string_view request, const std::function<T(const State&)>& get) const {
   std::lock_guard lock(mutex_);
   if (!record(request)) return std::unexpected(std::string(request) + " failed");
   return get(state_);
 }
 
-Result<> FakeWindow::show() {
+base::Result<> FakeWindow::show() {
   return change("show", [](State& s) { s.visible = true; });
 }
-Result<> FakeWindow::hide() {
+base::Result<> FakeWindow::hide() {
   return change("hide", [](State& s) {
     s.visible = false;
     s.focused = false;
   });
 }
-Result<> FakeWindow::set_focus() {
+base::Result<> FakeWindow::set_focus() {
   return change("set_focus", [](State& s) { s.focused = true; });
 }
-Result<> FakeWindow::unminimize() {
+base::Result<> FakeWindow::unminimize() {
   return change("unminimize", [](State& s) { s.minimized = false; });
 }
-Result<> FakeWindow::minimize() {
+base::Result<> FakeWindow::minimize() {
   return change("minimize", [](State& s) { s.minimized = true; });
 }
-Result<> FakeWindow::maximize() {
+base::Result<> FakeWindow::maximize() {
   return change("maximize", [](State& s) { s.maximized = true; });
 }
-Result<> FakeWindow::unmaximize() {
+base::Result<> FakeWindow::unmaximize() {
   return change("unmaximize", [](State& s) { s.maximized = false; });
 }
-Result<> FakeWindow::close() {
+base::Result<> FakeWindow::close() {
   return change("close", [](State& s) { s.closed = true; });
 }
-Result<> FakeWindow::set_title(std::string_view title) {
+base::Result<> FakeWindow::set_title(std::string_view title) {
   return change("set_title", [&](State& s) { s.title = std::string(title); });
 }
-Result<> FakeWindow::set_size(PhysicalSize size) {
+base::Result<> FakeWindow::set_size(PhysicalSize size) {
   return change("set_size", [&](State& s) { s.size = size; });
 }
-Result<> FakeWindow::set_position(PhysicalPosition position) {
+base::Result<> FakeWindow::set_position(PhysicalPosition position) {
   return change("set_position", [&](State& s) { s.position = position; });
 }
 
-Result<std::string> FakeWindow::title() const {
+base::Result<std::string> FakeWindow::title() const {
   return query<std::string>("title", [](const State& s) { return s.title; });
 }
-Result<PhysicalSize> FakeWindow::inner_size() const {
+base::Result<PhysicalSize> FakeWindow::inner_size() const {
   return query<PhysicalSize>("inner_size", [](const State& s) { return s.size; });
 }
-Result<PhysicalPosition> FakeWindow::outer_position() const {
+base::Result<PhysicalPosition> FakeWindow::outer_position() const {
   return query<PhysicalPosition>("outer_position", [](const State& s) { return s.position; });
 }
-Result<bool> FakeWindow::is_visible() const {
+base::Result<bool> FakeWindow::is_visible() const {
   return query<bool>("is_visible", [](const State& s) { return s.visible; });
 }
-Result<bool> FakeWindow::is_minimized() const {
+base::Result<bool> FakeWindow::is_minimized() const {
   return query<bool>("is_minimized", [](const State& s) { return s.minimized; });
 }
-Result<bool> FakeWindow::is_maximized() const {
+base::Result<bool> FakeWindow::is_maximized() const {
   return query<bool>("is_maximized", [](const State& s) { return s.maximized; });
 }
-Result<bool> FakeWindow::is_focused() const {
+base::Result<bool> FakeWindow::is_focused() const {
   return query<bool>("is_focused", [](const State& s) { return s.focused; });
 }
-Result<double> FakeWindow::scale_factor() const {
+base::Result<double> FakeWindow::scale_factor() const {
   return query<double>("scale_factor", [](const State& s) { return s.scale_factor; });
 }
-Result<std::optional<Monitor>> FakeWindow::current_monitor() const {
+base::Result<std::optional<Monitor>> FakeWindow::current_monitor() const {
   return query<std::optional<Monitor>>("current_monitor", [](const State& s) {
     return s.monitors.empty() ? std::optional<Monitor>() : s.monitors.front();
   });
 }
-Result<std::vector<Monitor>> FakeWindow::available_monitors() const {
+base::Result<std::vector<Monitor>> FakeWindow::available_monitors() const {
   return query<std::vector<Monitor>>("available_monitors", [](const State& s) { return s.monitors; });
 }
-Result<std::optional<Monitor>> FakeWindow::primary_monitor() const {
+base::Result<std::optional<Monitor>> FakeWindow::primary_monitor() const {
   return query<std::optional<Monitor>>("primary_monitor", [](const State& s) {
     return s.monitors.empty() ? std::optional<Monitor>() : s.monitors.front();
   });

@@ -18,29 +18,29 @@ class FakeWindow final : public Window {
   const std::string& label() const override { return label_; }
   AppHandle* app() override { return app_; }
 
-  Result<> show() override;
-  Result<> hide() override;
-  Result<> set_focus() override;
-  Result<> unminimize() override;
-  Result<> minimize() override;
-  Result<> maximize() override;
-  Result<> unmaximize() override;
-  Result<> close() override;
-  Result<> set_title(std::string_view title) override;
-  Result<> set_size(PhysicalSize size) override;
-  Result<> set_position(PhysicalPosition position) override;
+  base::Result<> show() override;
+  base::Result<> hide() override;
+  base::Result<> set_focus() override;
+  base::Result<> unminimize() override;
+  base::Result<> minimize() override;
+  base::Result<> maximize() override;
+  base::Result<> unmaximize() override;
+  base::Result<> close() override;
+  base::Result<> set_title(std::string_view title) override;
+  base::Result<> set_size(PhysicalSize size) override;
+  base::Result<> set_position(PhysicalPosition position) override;
 
-  Result<std::string> title() const override;
-  Result<PhysicalSize> inner_size() const override;
-  Result<PhysicalPosition> outer_position() const override;
-  Result<bool> is_visible() const override;
-  Result<bool> is_minimized() const override;
-  Result<bool> is_maximized() const override;
-  Result<bool> is_focused() const override;
-  Result<double> scale_factor() const override;
-  Result<std::optional<Monitor>> current_monitor() const override;
-  Result<std::vector<Monitor>> available_monitors() const override;
-  Result<std::optional<Monitor>> primary_monitor() const override;
+  base::Result<std::string> title() const override;
+  base::Result<PhysicalSize> inner_size() const override;
+  base::Result<PhysicalPosition> outer_position() const override;
+  base::Result<bool> is_visible() const override;
+  base::Result<bool> is_minimized() const override;
+  base::Result<bool> is_maximized() const override;
+  base::Result<bool> is_focused() const override;
+  base::Result<double> scale_factor() const override;
+  base::Result<std::optional<Monitor>> current_monitor() const override;
+  base::Result<std::vector<Monitor>> available_monitors() const override;
+  base::Result<std::optional<Monitor>> primary_monitor() const override;
 
   std::string url() const override;
   void eval(std::string_view script) override;
@@ -71,9 +71,9 @@ class FakeWindow final : public Window {
  private:
   // Records `request`; false when it is to fail.
   bool record(std::string_view request) const;
-  Result<> change(std::string_view request, const std::function<void(State&)>& apply);
+  base::Result<> change(std::string_view request, const std::function<void(State&)>& apply);
   template <typename T>
-  Result<T> query(std::string_view request, const std::function<T(const State&)>& get) const;
+  base::Result<T> query(std::string_view request, const std::function<T(const State&)>& get) const;
 
   std::string label_;
   AppHandle* app_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "src/platform/testing/fake_random_source.hpp"
 #include "src/platform/window_shell.hpp"
 
 namespace ruvo::platform::testing {
@@ -29,15 +30,19 @@ class FakeWindowShell final : public WindowShell {
   std::unique_ptr<Facility> single_instance(SecondInstanceHandler on_second_instance) override;
   std::unique_ptr<Facility> opening_links() override;
   std::unique_ptr<Facility> self_update() override;
-  std::unique_ptr<Facility> notifications() override;
   std::unique_ptr<Facility> deep_links() override;
   std::shared_ptr<CredentialStore> credential_store() override;
+  std::unique_ptr<NotificationService> notification_service() override;
+  std::unique_ptr<HttpClient> http_client() override;
+  std::unique_ptr<Process> process() override;
+  RandomSource& random_source() override;
 
   FakeShellLog& log() { return *log_; }
 
  private:
   FakeShellOptions options_;
   std::shared_ptr<FakeShellLog> log_;
+  FakeRandomSource random_;
 };
 
 }  // namespace ruvo::platform::testing

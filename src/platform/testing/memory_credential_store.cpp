@@ -1,10 +1,10 @@
 #include "src/platform/testing/memory_credential_store.hpp"
 
-#include "src/platform/credential_store_rules.hpp"
+#include "src/desktop/credential_rules.hpp"
 
 namespace ruvo::platform::testing {
 
-Result<std::optional<std::string>> MemoryCredentialStore::read(const CredentialKey& key) {
+base::Result<std::optional<std::string>> MemoryCredentialStore::read(const CredentialKey& key) {
   std::lock_guard lock(mutex_);
   ++operations_;
   if (read_error_) return std::unexpected(*read_error_);
@@ -13,16 +13,16 @@ Result<std::optional<std::string>> MemoryCredentialStore::read(const CredentialK
   return std::optional<std::string>(it->second);
 }
 
-Result<> MemoryCredentialStore::write(const CredentialKey& key, std::string_view secret) {
+base::Result<> MemoryCredentialStore::write(const CredentialKey& key, std::string_view secret) {
   std::lock_guard lock(mutex_);
   ++operations_;
   if (write_error_) return std::unexpected(*write_error_);
-  if (auto allowed = check_credential_secret(secret); !allowed) return allowed;
+  if (auto allowed = desktop::check_credential_secret(secret); !allowed) return allowed;
   entries_[id(key)] = std::string(secret);
   return {};
 }
 
-Result<bool> MemoryCredentialStore::remove(const CredentialKey& key) {
+base::Result<bool> MemoryCredentialStore::remove(const CredentialKey& key) {
   std::lock_guard lock(mutex_);
   ++operations_;
   if (remove_error_) return std::unexpected(*remove_error_);

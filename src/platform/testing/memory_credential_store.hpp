@@ -14,9 +14,9 @@ namespace ruvo::platform::testing {
 
 class MemoryCredentialStore final : public CredentialStore {
  public:
-  Result<std::optional<std::string>> read(const CredentialKey& key) override;
-  Result<> write(const CredentialKey& key, std::string_view secret) override;
-  Result<bool> remove(const CredentialKey& key) override;
+  base::Result<std::optional<std::string>> read(const CredentialKey& key) override;
+  base::Result<> write(const CredentialKey& key, std::string_view secret) override;
+  base::Result<bool> remove(const CredentialKey& key) override;
 
   // Every later operation of that kind fails with `error` until the failure is set to nullopt.
   void fail_reads(std::optional<std::string> error);

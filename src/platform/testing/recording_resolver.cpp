@@ -2,11 +2,11 @@
 
 namespace ruvo::platform::testing {
 
-void RecordingResolver::resolve(const Json& value) { record(true, value); }
+void RecordingResolver::resolve(const base::Json& value) { record(true, value); }
 
-void RecordingResolver::reject(const Json& error) { record(false, error); }
+void RecordingResolver::reject(const base::Json& error) { record(false, error); }
 
-void RecordingResolver::record(bool ok, const Json& value) {
+void RecordingResolver::record(bool ok, const base::Json& value) {
   {
     std::lock_guard lock(mutex_);
     if (!reply_) reply_ = Reply{ok, value};

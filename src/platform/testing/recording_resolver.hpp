@@ -13,13 +13,13 @@ namespace ruvo::platform::testing {
 
 struct Reply {
   bool ok = false;  // resolved (true) or rejected (false)
-  Json value;       // the resolved value or the error
+  base::Json value;       // the resolved value or the error
 };
 
 class RecordingResolver final : public Resolver {
  public:
-  void resolve(const Json& value) override;
-  void reject(const Json& error) override;
+  void resolve(const base::Json& value) override;
+  void reject(const base::Json& error) override;
 
   // The first reply, if any has arrived.
   std::optional<Reply> reply() const;
@@ -28,7 +28,7 @@ class RecordingResolver final : public Resolver {
   std::optional<Reply> wait_for_reply(std::chrono::milliseconds timeout) const;
 
  private:
-  void record(bool ok, const Json& value);
+  void record(bool ok, const base::Json& value);
 
   mutable std::mutex mutex_;
   mutable std::condition_variable replied_;

@@ -1,0 +1,87 @@
+// The HTTPS client on libcurl.
+#include <cstdlib>
+#include <mutex>
+
+#include <curl/curl.h>
+
+#include "src/platform/linux/http_client.hpp"
+
+namespace ruvo::platform::linux {
+namespace {
+
+// A transfer that moves less than this many bytes per second for kStallSeconds is given up.
+constexpr long kStallBytesPerSecond = 1;
+constexpr long kStallSeconds = 30;
+constexpr long kConnectSeconds = 15;
+constexpr long kMaxRedirects = 10;
+
+void init_curl_once() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t append_body(char* data, size_t size, size_t count, void* user) {
+  static_cast<std::string*>(user)->append(data, size * count);
+  return size * count;
+}
+
+struct CurlHandle {
+  CURL* curl = curl_easy_init();
+  curl_slist* headers = nullptr;
+  ~CurlHandle() {
+    curl_slist_free_all(headers);
+    if (curl) curl_easy_cleanup(curl);
+  }
+};
+
+class CurlHttpsClient final : public HttpClient {
+ public:
+  std::expected<HttpResponse, std::string> get(const HttpRequest& request) override {
+    init_curl_once();
+    CurlHandle handle;
+    if (!handle.curl) return std::unexpected("could not create an http request");
+    CURL* curl = handle.curl;
+    HttpResponse response;
+    char error[CURL_ERROR_SIZE] = {};
+
+    for (const auto& [name, value] : request.headers) {
+      handle.headers = curl_slist_append(handle.headers, (name + ": " + value).c_str());
+    }
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, handle.headers);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    // libcurl pins the CA bundle it was built with and ignores OpenSSL's variable, so honour it here.
+    if (const char* ca_file = std::getenv("SSL_CERT_FILE"); ca_file && *ca_file) {
+      curl_easy_setopt(curl, CURLOPT_CAINFO, ca_file);
+    }
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kStallBytesPerSecond);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "ruvo-desktop");
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append_body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+
+    CURLcode code = curl_easy_perform(curl);
+    if (code != CURLE_OK) {
+      return std::unexpected(std::string("http request failed: ") + (error[0] ? error : curl_easy_strerror(code)));
+    }
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
+    return response;
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<HttpClient> make_https_client() { return std::make_unique<CurlHttpsClient>(); }
+
+}  // namespace ruvo::platform::linux

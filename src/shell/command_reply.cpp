@@ -1,0 +1,27 @@
+#include "src/shell/command_reply.hpp"
+
+namespace ruvo::shell {
+
+void reply_nothing(platform::Resolver& resolver) { resolver.resolve(base::Json(nullptr)); }
+
+void reply_optional_text(platform::Resolver& resolver, const std::optional<std::string>& text) {
+  if (text) {
+    resolver.resolve(base::Json(*text));
+  } else {
+    reply_nothing(resolver);
+  }
+}
+
+void reply_outcome(platform::Resolver& resolver, const base::Result<>& outcome) {
+  if (outcome) {
+    reply_nothing(resolver);
+  } else {
+    reply_error(resolver, outcome.error());
+  }
+}
+
+void reply_error(platform::Resolver& resolver, std::string_view error) {
+  resolver.reject(base::Json(std::string(error)));
+}
+
+}  // namespace ruvo::shell
