@@ -36,7 +36,10 @@ describe('the gate', () => {
 describe('navigation', () => {
   it('keeps More open on a More route, stores the toggled flag, and marks the active entry', async () => {
     serveSettings(harness);
-    const { page } = await openDashboard(harness, '/dashboard/quotes/', { shell: true, storage: { 'ruvo-nav-more-open': '0' } });
+    const { page } = await openDashboard(harness, '/dashboard/quotes/', {
+      shell: true,
+      storage: { 'ruvo-nav-more-open': '0' },
+    });
     const more = page.getByRole('button', { name: 'More' });
     await expect.poll(() => more.getAttribute('aria-expanded')).toBe('true');
     expect(await activeLinks(page)).toEqual(['Quotes']);
@@ -89,7 +92,9 @@ describe('the header', () => {
     harness.api.on('GET', '/v1/dashboard/settings', { status: 503, json: { detail: 'down' } });
     const nameless = { id: 'u2', email: '', client_id: 'c1', role: 'owner' };
     const failing = await openDashboard(harness, '/dashboard/', { shell: true, user: nameless });
-    await expect.poll(() => harness.api.requests.filter((request) => request.path === '/v1/dashboard/settings').length).toBeGreaterThan(0);
+    await expect
+      .poll(() => harness.api.requests.filter((request) => request.path === '/v1/dashboard/settings').length)
+      .toBeGreaterThan(0);
     expect(await failing.page.locator('[data-header-business-name]').count()).toBe(0);
 
     serveSettings(harness, { client: { name: 'workspace' }, settings: {} });
@@ -105,7 +110,9 @@ describe('the session refresh and the connection', () => {
     [6, 0],
   ])('in a browser, an expiry %i days ahead sends %i refreshes', async (days, count) => {
     serveSettings(harness);
-    harness.api.on('POST', '/v1/dashboard/auth/refresh', { json: { token: null, expires_at: new Date(Date.now() + 30 * 86_400_000).toISOString() } });
+    harness.api.on('POST', '/v1/dashboard/auth/refresh', {
+      json: { token: null, expires_at: new Date(Date.now() + 30 * 86_400_000).toISOString() },
+    });
     const { page } = await openDashboard(harness, '/dashboard/', { expiresInDays: days });
     await page.locator('[data-header-business-name]').waitFor();
     await page.waitForTimeout(300);

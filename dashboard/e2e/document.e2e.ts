@@ -63,50 +63,55 @@ const SCREEN_HEADINGS: Readonly<Record<string, string>> = {
 };
 
 describe('every exported route', () => {
-  it.each(ROUTES.map((route) => [route.path, route]))('%s loads its document and loading state', async (path, route) => {
-    // The entry screens send a signed-in visitor on to the dashboard, so they are read by a visitor of their own.
-    const screenHeading = SCREEN_HEADINGS[path];
-    const address = path === '/' ? '/' : `${path}/`;
-    const page = screenHeading ? (await harness.open(address)).page : await harness.visit(address);
-    if (screenHeading) await page.getByRole('heading', { name: screenHeading, exact: true }).waitFor();
-    if (path.startsWith('/dashboard')) await waitForScreen(page);
-    const doc = await page.evaluate(readDocument);
-    const meta = pageMetaFor(path);
-    expect({ title: doc.title, description: doc.description }).toEqual(meta);
-    expect(doc).toMatchObject({
-      lang: 'en',
-      rootClasses: ['ruvo-font-mono', 'ruvo-font-sans', 'ruvo-font-serif'],
-      bodyClasses: 'min-h-dvh antialiased',
-      charset: 'UTF-8',
-      viewport: 'width=device-width, initial-scale=1, maximum-scale=1, viewport-fit=cover, user-scalable=no',
-      themeColor: '#0A0F1E',
-      applicationName: 'Ruvo',
-      telephone: 'telephone=no',
-      capable: 'yes',
-      homeTitle: 'Ruvo',
-      statusBar: 'black-translucent',
-      manifest: '/manifest.json',
-      icon: { type: 'image/svg+xml', sizes: 'any' },
-      noModule: 1,
-      region: { position: 'fixed', empty: true },
-      sheets: path.startsWith('/dashboard') ? ['fonts', 'main', 'tour'] : ['fonts', 'main'],
-    });
-    expect(doc.icon.href).toMatch(/^\/icon\.svg\?.+/);
-    if (screenHeading) {
-      expect(doc.heading).toBe(screenHeading);
-      return;
-    }
-    if (BUILT_SCREENS.has(path)) return;
-    expect(doc.heading).toBe(route.title);
-    expect(doc.skeletons).toBeGreaterThanOrEqual(3);
-  });
+  it.each(ROUTES.map((route) => [route.path, route]))(
+    '%s loads its document and loading state',
+    async (path, route) => {
+      // The entry screens send a signed-in visitor on to the dashboard, so they are read by a visitor of their own.
+      const screenHeading = SCREEN_HEADINGS[path];
+      const address = path === '/' ? '/' : `${path}/`;
+      const page = screenHeading ? (await harness.open(address)).page : await harness.visit(address);
+      if (screenHeading) await page.getByRole('heading', { name: screenHeading, exact: true }).waitFor();
+      if (path.startsWith('/dashboard')) await waitForScreen(page);
+      const doc = await page.evaluate(readDocument);
+      const meta = pageMetaFor(path);
+      expect({ title: doc.title, description: doc.description }).toEqual(meta);
+      expect(doc).toMatchObject({
+        lang: 'en',
+        rootClasses: ['ruvo-font-mono', 'ruvo-font-sans', 'ruvo-font-serif'],
+        bodyClasses: 'min-h-dvh antialiased',
+        charset: 'UTF-8',
+        viewport: 'width=device-width, initial-scale=1, maximum-scale=1, viewport-fit=cover, user-scalable=no',
+        themeColor: '#0A0F1E',
+        applicationName: 'Ruvo',
+        telephone: 'telephone=no',
+        capable: 'yes',
+        homeTitle: 'Ruvo',
+        statusBar: 'black-translucent',
+        manifest: '/manifest.json',
+        icon: { type: 'image/svg+xml', sizes: 'any' },
+        noModule: 1,
+        region: { position: 'fixed', empty: true },
+        sheets: path.startsWith('/dashboard') ? ['fonts', 'main', 'tour'] : ['fonts', 'main'],
+      });
+      expect(doc.icon.href).toMatch(/^\/icon\.svg\?.+/);
+      if (screenHeading) {
+        expect(doc.heading).toBe(screenHeading);
+        return;
+      }
+      if (BUILT_SCREENS.has(path)) return;
+      expect(doc.heading).toBe(route.title);
+      expect(doc.skeletons).toBeGreaterThanOrEqual(3);
+    },
+  );
 });
 
 describe('the export folder', () => {
   it('holds a document and a payload for every route, and the not-found page twice without a payload', () => {
     const file = (...parts: string[]) => path.join(EXPORT_DIR, ...parts);
     const missing = ROUTES.flatMap((route) =>
-      ['index.html', 'index.txt'].map((name) => path.posix.join(route.path, name)).filter((key) => !fs.existsSync(file(key))),
+      ['index.html', 'index.txt']
+        .map((name) => path.posix.join(route.path, name))
+        .filter((key) => !fs.existsSync(file(key))),
     );
     expect(missing).toEqual([]);
     expect(fs.readFileSync(file('404.html'))).toEqual(fs.readFileSync(file('404', 'index.html')));

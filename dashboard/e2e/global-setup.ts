@@ -20,7 +20,9 @@ export default async function setup(project: TestProject) {
   if (!fs.existsSync(index)) throw new Error(`${index} is missing: run npm run build first`);
 
   // The kit page uses the export's own style sheets, so that it looks and stacks as the screens do.
-  const sheets = [...fs.readFileSync(index, 'utf8').matchAll(/<link rel="stylesheet" href="([^"]+)"/g)].map((m) => m[1]);
+  const sheets = [...fs.readFileSync(index, 'utf8').matchAll(/<link rel="stylesheet" href="([^"]+)"/g)].map(
+    (m) => m[1],
+  );
   const source = fs.mkdtempSync(path.join(os.tmpdir(), 'ruvo-kit-src-'));
   const kitDir = fs.mkdtempSync(path.join(os.tmpdir(), 'ruvo-kit-'));
   // Each test page: its file in the bundle and its entry module.

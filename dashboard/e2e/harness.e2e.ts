@@ -32,7 +32,10 @@ describe('the browser harness', () => {
   });
 
   it('answers the routes a test declares on the fake API, with the page origin allowed', async () => {
-    harness.api.on('POST', '/v1/echo', (request) => ({ status: 201, json: { got: request.json(), q: request.query.get('q') } }));
+    harness.api.on('POST', '/v1/echo', (request) => ({
+      status: 201,
+      json: { got: request.json(), q: request.query.get('q') },
+    }));
     harness.api.on('GET', /^\/v1\/items\/\d+$/, { json: { id: 'matched' }, headers: { 'X-Ruvo-Test': 'yes' } });
     const { page } = await harness.open('/login/');
     const replies = await page.evaluate(async (base) => {
@@ -54,7 +57,10 @@ describe('the browser harness', () => {
 
   it('records API requests no test declared', async () => {
     const { page } = await harness.open('/login/');
-    const status = await page.evaluate((base) => fetch(`${base}/v1/unknown`).then((reply) => reply.status), harness.api.base);
+    const status = await page.evaluate(
+      (base) => fetch(`${base}/v1/unknown`).then((reply) => reply.status),
+      harness.api.base,
+    );
     expect(status).toBe(404);
     expect(harness.api.unexpected.map((request) => request.path)).toEqual(['/v1/unknown']);
     harness.api.unexpected.length = 0;

@@ -10,16 +10,26 @@ const REPORTS = '/v1/dashboard/client-errors';
 describe('client error reports', () => {
   it('sends one redacted report for two errors in a row', async () => {
     harness.api.on('POST', REPORTS, { status: 204 });
-    const { page } = await openInShell(harness, '/forgot/?code=abc&state=xyz', {}, {
-      allowPageErrors: ['Bearer', 'Second failure', 'third, rejected'],
-    });
+    const { page } = await openInShell(
+      harness,
+      '/forgot/?code=abc&state=xyz',
+      {},
+      {
+        allowPageErrors: ['Bearer', 'Second failure', 'third, rejected'],
+      },
+    );
     await page.getByRole('heading', { name: 'Forgot your password?' }).waitFor();
-    const thrown = [
-      'Bearer abc.def owner@shop.test in the way',
-      'Second failure right after',
-    ];
+    const thrown = ['Bearer abc.def owner@shop.test in the way', 'Second failure right after'];
     for (const message of thrown) {
-      await page.evaluate((text) => setTimeout(() => { throw new Error(text); }), message).catch(() => {});
+      await page
+        .evaluate(
+          (text) =>
+            setTimeout(() => {
+              throw new Error(text);
+            }),
+          message,
+        )
+        .catch(() => {});
     }
     await page.evaluate(() => void Promise.reject(new Error('third, rejected')));
     await expect.poll(() => harness.api.requests.filter((r) => r.path === REPORTS).length).toBe(1);
@@ -65,16 +75,23 @@ describe('the update banner', () => {
   it('asks for help with the installer error and links the download page', async () => {
     const { page } = await openInShell(harness, '/forgot/', {
       check_for_updates: offered,
-      check_and_install_updates: () => ({ available: true, installed: false, version: '9.9.9', error: 'install failed: bad signature' }),
+      check_and_install_updates: () => ({
+        available: true,
+        installed: false,
+        version: '9.9.9',
+        error: 'install failed: bad signature',
+      }),
     });
     await expect.poll(() => banner(page).getAttribute('data-update-banner')).toBe('install_failed');
-    expect(await banner(page).innerText()).toMatch(/^Ruvo 9\.9\.9 install needs your help\.\s+install failed: bad signature\s/);
+    expect(await banner(page).innerText()).toMatch(
+      /^Ruvo 9\.9\.9 install needs your help\.\s+install failed: bad signature\s/,
+    );
     const link = banner(page).getByRole('link', { name: 'Download manually' });
-    expect([await link.getAttribute('href'), await link.getAttribute('target'), await link.getAttribute('rel')]).toEqual([
-      DOWNLOAD_PAGE,
-      '_blank',
-      'noopener noreferrer',
-    ]);
+    expect([
+      await link.getAttribute('href'),
+      await link.getAttribute('target'),
+      await link.getAttribute('rel'),
+    ]).toEqual([DOWNLOAD_PAGE, '_blank', 'noopener noreferrer']);
     await banner(page).getByRole('button', { name: 'Dismiss' }).click();
     await expect.poll(() => banner(page).count()).toBe(0);
   });
@@ -89,13 +106,21 @@ describe('the update banner', () => {
     expect(await banner(page).innerText()).toContain('Restart to apply the update.');
     await banner(page).getByRole('button', { name: 'Restart now' }).click();
     await expect.poll(() => commandsOf(shell)).toContain('relaunch_app');
-    expect(commandsOf(shell).filter((cmd) => cmd.includes('update'))).toEqual(['check_for_updates', 'check_and_install_updates']);
+    expect(commandsOf(shell).filter((cmd) => cmd.includes('update'))).toEqual([
+      'check_for_updates',
+      'check_and_install_updates',
+    ]);
   });
 
   it('never says "is ready" when the second check failed', async () => {
     const { page } = await openInShell(harness, '/forgot/', {
       check_for_updates: offered,
-      check_and_install_updates: () => ({ available: false, installed: false, version: null, error: 'update check failed: x' }),
+      check_and_install_updates: () => ({
+        available: false,
+        installed: false,
+        version: null,
+        error: 'update check failed: x',
+      }),
     });
     await expect.poll(() => banner(page).getAttribute('data-update-banner')).toBe('install_failed');
     const text = await banner(page).innerText();
@@ -116,13 +141,17 @@ describe('the not-found page', () => {
   it('shows the lost-page notice and its shortcuts', async () => {
     const page = await harness.visit('/404.html');
     await page.getByRole('heading', { name: "We couldn't find that page." }).waitFor();
-    const links = await page.getByRole('link').evaluateAll((all) => all.map((a) => [a.textContent, a.getAttribute('href')]));
+    const links = await page
+      .getByRole('link')
+      .evaluateAll((all) => all.map((a) => [a.textContent, a.getAttribute('href')]));
     expect(links).toEqual([
       ['Back to dashboard', '/dashboard/'],
       ['Open conversations', '/dashboard/conversations/'],
       ['Visit settings', '/dashboard/settings/'],
     ]);
     expect(await page.title()).toBe('Ruvo — Your AI Front Desk');
-    expect(await page.getByText(/^(Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday), \w+ \d{1,2}, \d{4}$/).count()).toBe(1);
+    expect(
+      await page.getByText(/^(Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday), \w+ \d{1,2}, \d{4}$/).count(),
+    ).toBe(1);
   });
 });

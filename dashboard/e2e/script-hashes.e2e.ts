@@ -28,16 +28,19 @@ const VIOLATIONS = () => {
 };
 
 describe('inline scripts under a hash-only script policy', () => {
-  it.each(ROUTES.filter((_, i) => i % 4 === 0).map((route) => route.path))('%s runs every inline script', async (path) => {
-    const { page } = await harness.open(path === '/' ? '/' : `${path}/`, {
-      prepare: async (context) => {
-        await context.addInitScript(VIOLATIONS);
-      },
-    });
-    await page.waitForLoadState('networkidle');
-    expect(await page.evaluate(() => (window as any).violations)).toEqual([]);
-    expect(hashes[path === '/' ? '/index.html' : `${path}/index.html`].length).toBeGreaterThan(0);
-  });
+  it.each(ROUTES.filter((_, i) => i % 4 === 0).map((route) => route.path))(
+    '%s runs every inline script',
+    async (path) => {
+      const { page } = await harness.open(path === '/' ? '/' : `${path}/`, {
+        prepare: async (context) => {
+          await context.addInitScript(VIOLATIONS);
+        },
+      });
+      await page.waitForLoadState('networkidle');
+      expect(await page.evaluate(() => (window as any).violations)).toEqual([]);
+      expect(hashes[path === '/' ? '/index.html' : `${path}/index.html`].length).toBeGreaterThan(0);
+    },
+  );
 
   it('hydrates a placeholder page, which needs its scripts, and blocks one whose hash is missing', async () => {
     // A dashboard screen shows only inside the shell, for a signed-in user.
@@ -52,7 +55,9 @@ describe('inline scripts under a hash-only script policy', () => {
     await page.waitForLoadState('networkidle');
     expect(await page.evaluate(() => (window as any).violations)).toContain('script-src-elem inline');
     // Without its scripts the page never gets past the shell's pre-rendered wait, session or not.
-    expect(await page.evaluate(() => document.querySelector('[data-route]')?.getAttribute('data-route-value') ?? null)).toBeNull();
+    expect(
+      await page.evaluate(() => document.querySelector('[data-route]')?.getAttribute('data-route-value') ?? null),
+    ).toBeNull();
     expect(await page.getByText('Loading your workspace…').count()).toBe(1);
   });
 });

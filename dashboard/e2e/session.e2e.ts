@@ -71,10 +71,7 @@ describe('the desktop session in the shell', () => {
 
     harness.api.on('POST', '/v1/dashboard/auth/refresh', { status: 401, json: { detail: 'Session expired' } });
     const refused = await openShell(documentText('tok-1', expiresAt));
-    await Promise.all([
-      refused.page.waitForURL(SIGN_IN),
-      refused.page.evaluate(() => window.ruvoSession.start()),
-    ]);
+    await Promise.all([refused.page.waitForURL(SIGN_IN), refused.page.evaluate(() => window.ruvoSession.start())]);
     expect(commands(refused.shell)).toContain('clear_dashboard_session');
     expect(await refused.page.evaluate((key) => localStorage.getItem(key), KEY)).toBe(EMPTY_DOCUMENT);
   });
@@ -111,7 +108,12 @@ describe('the session in a browser', () => {
         );
       },
     });
-    expect(await page.evaluate(() => window.ruvoSession.state())).toEqual({ token: null, user: null, expiresAt: null, cookieSession: false });
+    expect(await page.evaluate(() => window.ruvoSession.state())).toEqual({
+      token: null,
+      user: null,
+      expiresAt: null,
+      cookieSession: false,
+    });
     expect(await page.evaluate((key) => localStorage.getItem(key), KEY)).not.toContain('tok-leaked');
     // A web deployment serves the API under the page's own /api prefix.
     const sent: (string | undefined)[] = [];

@@ -49,7 +49,9 @@ describe('the settings form kit', () => {
     await page.waitForLoadState('networkidle');
     const path = await knobPath(page, 'Texting');
     expect(path.at(-1)).toBe('matrix(1, 0, 0, 1, 20, 0)');
-    const between = path.filter((value) => value !== 'none' && value !== 'matrix(1, 0, 0, 1, 0, 0)' && value !== path.at(-1));
+    const between = path.filter(
+      (value) => value !== 'none' && value !== 'matrix(1, 0, 0, 1, 0, 0)' && value !== path.at(-1),
+    );
     expect(between.length > 0).toBe(moves);
   });
 });

@@ -8,7 +8,12 @@ const harness = useHarness();
 const record = {
   client: { id: 'c1', name: 'Acme', timezone: 'America/Chicago', plan_tier: 'starter', paused: false },
   settings: { business_name: 'Acme' },
-  billing: { plan_label: 'Starter', plan_tier: 'starter', monthly_cents: 4900, next_invoice_at: '2026-02-01T00:00:00Z' },
+  billing: {
+    plan_label: 'Starter',
+    plan_tier: 'starter',
+    monthly_cents: 4900,
+    next_invoice_at: '2026-02-01T00:00:00Z',
+  },
   integrations: { google_calendar: true, outlook: true },
   oauth_available: [],
   oauth_setup_needed: ['facebook'],
@@ -32,7 +37,9 @@ describe('the settings hub', () => {
     await hub.getByText('STARTER plan').waitFor();
     expect(await hub.getByRole('heading', { level: 1 }).textContent()).toBe('Acme');
     await hub.getByText('ANSWERING', { exact: true }).waitFor();
-    expect(await hub.getByRole('link', { name: /Ruvo is answering customers\./ }).getAttribute('href')).toMatch(/\/dashboard\/settings\/mode\/?$/);
+    expect(await hub.getByRole('link', { name: /Ruvo is answering customers\./ }).getAttribute('href')).toMatch(
+      /\/dashboard\/settings\/mode\/?$/,
+    );
 
     const connect = hub.getByRole('region', { name: 'Connect your accounts' });
     const facebook = connect.locator('[data-integration="facebook"]');
@@ -67,7 +74,9 @@ describe('the settings hub', () => {
     const { page } = await openHub(role);
     const hub = page.locator('[data-screen="settings-hub"]');
     await hub.getByText('Ask your owner').waitFor();
-    expect(await hub.innerText()).toContain('This part of Ruvo is only available to the workspace owner. Ask them if you need access.');
+    expect(await hub.innerText()).toContain(
+      'This part of Ruvo is only available to the workspace owner. Ask them if you need access.',
+    );
     expect(await hub.getByText('More settings').count()).toBe(0);
   });
 

@@ -26,7 +26,10 @@ describe('/login', () => {
   it('signs in after a discovery without SSO, welcomes the user and opens the next page', async () => {
     harness.api.on('POST', `${D}/auth/sso/discover`, { json: { sso: false } });
     harness.api.on('POST', `${D}/auth/login`, { json: session() });
-    const { page, shell } = await openInShell(harness, `/login/?next=${encodeURIComponent('/dashboard/calls?tab=missed')}`);
+    const { page, shell } = await openInShell(
+      harness,
+      `/login/?next=${encodeURIComponent('/dashboard/calls?tab=missed')}`,
+    );
     await submitIdentifier(page, '  a@b.c ');
     await signInWithPassword(page);
     await toast(page, 'Welcome back, a@b.c').waitFor();
@@ -34,7 +37,13 @@ describe('/login', () => {
     expect(new URL(page.url()).search).toBe('?tab=missed');
     expect(requestsTo(`${D}/auth/sso/discover`)[0].json()).toEqual({ email: 'a@b.c' });
     expect(requestsTo(`${D}/auth/login`)[0].json()).toEqual({ email: '  a@b.c ', password: 'hunter22' });
-    await expect.poll(() => shell.calls.some((call) => call.cmd === 'store_dashboard_session' && String(call.args.payload).includes('tok-1'))).toBe(true);
+    await expect
+      .poll(() =>
+        shell.calls.some(
+          (call) => call.cmd === 'store_dashboard_session' && String(call.args.payload).includes('tok-1'),
+        ),
+      )
+      .toBe(true);
   });
 
   it.each(['//evil.com', '/%09/evil.com', '/\\evil.com'])('next=%s signs in to /dashboard', async (next) => {
@@ -92,11 +101,14 @@ describe('/login', () => {
   });
 
   it('enrols an authenticator: QR image, secret, then the recovery codes', async () => {
-    const svg = '<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><script>window.pwned=1</script><rect width="8" height="8"/></svg>';
+    const svg =
+      '<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><script>window.pwned=1</script><rect width="8" height="8"/></svg>';
     harness.api.on('POST', `${D}/auth/sso/discover`, { json: { sso: false } });
     harness.api.on('POST', `${D}/auth/login`, { json: { mfa_token: 'm-1', mfa_enrollment_required: true } });
     harness.api.on('POST', `${D}/auth/mfa/enroll`, { json: { qr_svg: svg, secret: 'JBSWY3DPEHPK3PXP' } });
-    harness.api.on('POST', `${D}/auth/mfa/confirm`, { json: { recovery_codes: ['aaaa-1111', 'bbbb-2222'], ...session() } });
+    harness.api.on('POST', `${D}/auth/mfa/confirm`, {
+      json: { recovery_codes: ['aaaa-1111', 'bbbb-2222'], ...session() },
+    });
     const { page } = await openInShell(harness, '/login/');
     await submitIdentifier(page);
     await signInWithPassword(page);
@@ -155,10 +167,13 @@ describe('/reset/<token>', () => {
     await fill('correct horse', 'correct horse');
     await toast(page, 'Password updated').waitFor();
     await page.waitForURL((url) => url.pathname.replace(/\/$/, '') === '/login');
-    expect(requestsTo(`${D}/auth/password/reset/confirm`)[0].json()).toEqual({ token: 'tok-abc', password: 'correct horse' });
+    expect(requestsTo(`${D}/auth/password/reset/confirm`)[0].json()).toEqual({
+      token: 'tok-abc',
+      password: 'correct horse',
+    });
   });
 
-  it('keeps the button off on the export\'s own placeholder address', async () => {
+  it("keeps the button off on the export's own placeholder address", async () => {
     const { page } = await openInShell(harness, '/reset/__placeholder/');
     expect(await page.getByRole('button', { name: 'Update password' }).isDisabled()).toBe(true);
   });
@@ -175,11 +190,23 @@ describe('/invite/<token>', () => {
 
   it('accepts a valid invite and signs the member in', async () => {
     harness.api.on('GET', `${D}/invites/inv-2`, {
-      json: { valid: true, client_name: 'Bright Pipes', invited_by_email: 'owner@shop.test', role: 'billing_admin', email: 'new@shop.test' },
+      json: {
+        valid: true,
+        client_name: 'Bright Pipes',
+        invited_by_email: 'owner@shop.test',
+        role: 'billing_admin',
+        email: 'new@shop.test',
+      },
     });
     harness.api.on('POST', `${D}/invites/accept`, (request) =>
       request.json<{ password: string }>().password === 'long enough'
-        ? { json: { session_token: 'inv-tok', expires_at: inDays(7), user: { id: 'u9', email: 'new@shop.test', role: 'billing_admin', client_id: 'c1' } } }
+        ? {
+            json: {
+              session_token: 'inv-tok',
+              expires_at: inDays(7),
+              user: { id: 'u9', email: 'new@shop.test', role: 'billing_admin', client_id: 'c1' },
+            },
+          }
         : { status: 400, json: { detail: '400 Bad Request' } },
     );
     const { page, shell } = await openInShell(harness, '/invite/inv-2/');
@@ -192,11 +219,16 @@ describe('/invite/<token>', () => {
     await fill('abcdef', 'abcdeg');
     await page.getByText('Password must be at least 8 characters.').waitFor();
     await fill('wrong one!', 'wrong one!');
-    await page.getByText('Something went wrong. Try again, or ask the person who invited you for a new link.').waitFor();
+    await page
+      .getByText('Something went wrong. Try again, or ask the person who invited you for a new link.')
+      .waitFor();
     await fill('long enough', 'long enough');
     await page.waitForURL((url) => url.pathname.replace(/\/$/, '') === '/dashboard');
     const stored = shell.calls.filter((call) => call.cmd === 'store_dashboard_session').at(-1);
-    expect(JSON.parse(String(stored?.args.payload)).state).toMatchObject({ token: 'inv-tok', user: { id: 'u9', role: 'billing_admin' } });
+    expect(JSON.parse(String(stored?.args.payload)).state).toMatchObject({
+      token: 'inv-tok',
+      user: { id: 'u9', role: 'billing_admin' },
+    });
   });
 });
 
@@ -208,7 +240,10 @@ describe('/', () => {
   });
 
   it('in the shell sends a stored owner with finished set-up and a staff member (unasked) to /dashboard, nobody to /login', async () => {
-    const stored = JSON.stringify({ state: { token: 'tok-1', user, expiresAt: inDays(5), cookieSession: false }, version: 0 });
+    const stored = JSON.stringify({
+      state: { token: 'tok-1', user, expiresAt: inDays(5), cookieSession: false },
+      version: 0,
+    });
     harness.api.on('POST', `${D}/auth/refresh`, { json: { token: 'tok-2', expires_at: inDays(9) } });
     harness.api.on('GET', `${D}/settings`, { json: { settings: { onboarding_completed_at: '2026-12-01T10:00:00Z' } } });
     const owner = await openInShell(harness, '/', { load_dashboard_session: () => stored });

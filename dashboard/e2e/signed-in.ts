@@ -16,7 +16,13 @@ export interface TestUser {
   created_at?: string;
 }
 
-export const owner: TestUser = { id: 'u1', email: 'bob@example.com', role: 'owner', client_id: 'c1', business_name: 'Acme' };
+export const owner: TestUser = {
+  id: 'u1',
+  email: 'bob@example.com',
+  role: 'owner',
+  client_id: 'c1',
+  business_name: 'Acme',
+};
 
 export const inDays = (days: number) => new Date(Date.now() + days * DAY_MS).toISOString();
 
@@ -74,7 +80,10 @@ export async function openDashboard(harness: Harness, route: string, options: Si
 }
 
 /** Declares the settings record the shell and the hub read. */
-export function serveSettings(harness: Harness, record: unknown = { client: { id: 'c1', name: 'Acme' }, settings: {} }) {
+export function serveSettings(
+  harness: Harness,
+  record: unknown = { client: { id: 'c1', name: 'Acme' }, settings: {} },
+) {
   harness.api.on('GET', '/v1/dashboard/settings', { json: record });
 }
 
@@ -85,7 +94,10 @@ export function serveSettings(harness: Harness, record: unknown = { client: { id
  */
 export async function signInVisitor(harness: Harness, user: TestUser = owner) {
   const page = await harness.visit('/404.html');
-  await page.evaluate(([key, text]) => localStorage.setItem(key, text), ['ruvo-auth', sessionDocument(user, inDays(30), false)] as const);
+  await page.evaluate(([key, text]) => localStorage.setItem(key, text), [
+    'ruvo-auth',
+    sessionDocument(user, inDays(30), false),
+  ] as const);
 }
 
 /** Waits until the shell shows the screen of a dashboard document. */

@@ -64,16 +64,51 @@ const TOKENS: Record<string, string> = {
 };
 
 const SHARED_CLASSES = [
-  'ruvo-glass', 'ruvo-glass-hover', 'ruvo-glass-warm', 'ruvo-ledger', 'ruvo-ledger-row', 'ruvo-bracketed',
-  'ruvo-button-primary', 'ruvo-button-ghost', 'ruvo-button-cold', 'ruvo-field', 'ruvo-eyebrow', 'ruvo-eyebrow-brass',
-  'ruvo-brass-dot', 'ruvo-hairline', 'ruvo-hairline-brass', 'ruvo-serif', 'ruvo-serif-italic', 'ruvo-display',
-  'ruvo-tabular', 'ruvo-dot', 'ruvo-dot-brass', 'ruvo-dot-crit', 'ruvo-dot-info', 'ruvo-dot-live', 'ruvo-dot-warn',
-  'ruvo-glow-brass', 'ruvo-glow-green', 'ruvo-engrave', 'ruvo-shiny-text', 'ruvo-generating-orb', 'ruvo-skeleton',
-  'ruvo-pill-toast', 'ruvo-map-pin', 'ruvo-tour-popover', 'ruvo-tour-eyebrow', 'ruvo-tour-cta',
+  'ruvo-glass',
+  'ruvo-glass-hover',
+  'ruvo-glass-warm',
+  'ruvo-ledger',
+  'ruvo-ledger-row',
+  'ruvo-bracketed',
+  'ruvo-button-primary',
+  'ruvo-button-ghost',
+  'ruvo-button-cold',
+  'ruvo-field',
+  'ruvo-eyebrow',
+  'ruvo-eyebrow-brass',
+  'ruvo-brass-dot',
+  'ruvo-hairline',
+  'ruvo-hairline-brass',
+  'ruvo-serif',
+  'ruvo-serif-italic',
+  'ruvo-display',
+  'ruvo-tabular',
+  'ruvo-dot',
+  'ruvo-dot-brass',
+  'ruvo-dot-crit',
+  'ruvo-dot-info',
+  'ruvo-dot-live',
+  'ruvo-dot-warn',
+  'ruvo-glow-brass',
+  'ruvo-glow-green',
+  'ruvo-engrave',
+  'ruvo-shiny-text',
+  'ruvo-generating-orb',
+  'ruvo-skeleton',
+  'ruvo-pill-toast',
+  'ruvo-map-pin',
+  'ruvo-tour-popover',
+  'ruvo-tour-eyebrow',
+  'ruvo-tour-cta',
 ];
 
 // Numbers written with or without a leading zero and spaces after commas mean the same value.
-const normalise = (value: string) => value.trim().toLowerCase().replace(/\s*,\s*/g, ',').replace(/(^|[\s(,-])0\./g, '$1.');
+const normalise = (value: string) =>
+  value
+    .trim()
+    .toLowerCase()
+    .replace(/\s*,\s*/g, ',')
+    .replace(/(^|[\s(,-])0\./g, '$1.');
 
 describe('theme', () => {
   it('defines every token on the root and every shared class in the main style sheet', async () => {
@@ -89,7 +124,9 @@ describe('theme', () => {
         );
         return {
           tokens: Object.fromEntries(names.map((name) => [name, style.getPropertyValue(name)])),
-          missing: classes.filter((name) => !selectors.some((selector) => selector.split(/[\s,:>+~]/).includes(`.${name}`))),
+          missing: classes.filter(
+            (name) => !selectors.some((selector) => selector.split(/[\s,:>+~]/).includes(`.${name}`)),
+          ),
           body: {
             features: getComputedStyle(document.body).fontFeatureSettings,
             scheme: getComputedStyle(document.documentElement).colorScheme,
@@ -111,7 +148,12 @@ describe('theme', () => {
   it('loads the three faces from the static-asset folder, the serif in italics too', async () => {
     const page = await harness.visit('/dashboard/');
     const faces = await page.evaluate(async () => {
-      const wanted = ['400 16px "Ruvo Sans"', '400 16px "Ruvo Mono"', '400 16px "Ruvo Serif"', 'italic 400 16px "Ruvo Serif"'];
+      const wanted = [
+        '400 16px "Ruvo Sans"',
+        '400 16px "Ruvo Mono"',
+        '400 16px "Ruvo Serif"',
+        'italic 400 16px "Ruvo Serif"',
+      ];
       const loaded = await Promise.all(wanted.map((font) => document.fonts.load(font, 'Ruvo')));
       return {
         loaded: loaded.map((list) => list.map((face) => `${face.family} ${face.style} ${face.weight} ${face.display}`)),
@@ -133,9 +175,21 @@ describe('theme', () => {
 });
 
 const CLIPS = [
-  'persona-calm', 'persona-warm', 'persona-direct', 'sample-after-hours', 'sample-confirm', 'sample-emergency',
-  'sample-quote', 'sample-reschedule', 'sample-voicemail', 'ruvo-greeting-generic', 'l1-ruvo', 'l2-caller', 'l3-ruvo',
-  'l4-caller', 'l5-ruvo',
+  'persona-calm',
+  'persona-warm',
+  'persona-direct',
+  'sample-after-hours',
+  'sample-confirm',
+  'sample-emergency',
+  'sample-quote',
+  'sample-reschedule',
+  'sample-voicemail',
+  'ruvo-greeting-generic',
+  'l1-ruvo',
+  'l2-caller',
+  'l3-ruvo',
+  'l4-caller',
+  'l5-ruvo',
 ];
 
 const GUIDES: Record<string, string[]> = {
@@ -178,7 +232,9 @@ describe('media', () => {
           });
         return Promise.all([
           ...clips.map((clip) => duration(new Audio(), `/audio/ruvo-studio/${clip}.mp3`)),
-          ...trades.map((trade) => duration(document.createElement('video'), `/video/how-ruvo-works-${trade}-16x9.mp4`)),
+          ...trades.map((trade) =>
+            duration(document.createElement('video'), `/video/how-ruvo-works-${trade}-16x9.mp4`),
+          ),
         ]);
       },
       { clips: CLIPS, trades: ['hvac', 'plumbing', 'cleaning'] },

@@ -175,7 +175,8 @@ describe('reduced motion', () => {
   it('brings a pre-rendered page header to rest when the page hydrates', async () => {
     // A public page: the dashboard's documents pre-render only the shell's wait for the session.
     const { page } = await harness.open('/operator/', { reducedMotion: true });
-    const header = () => page.$eval('header', (node) => [getComputedStyle(node).opacity, getComputedStyle(node).transform]);
+    const header = () =>
+      page.$eval('header', (node) => [getComputedStyle(node).opacity, getComputedStyle(node).transform]);
     await expect.poll(header, { timeout: 10_000 }).toEqual(['1', 'none']);
   });
 
@@ -183,7 +184,8 @@ describe('reduced motion', () => {
     const { page } = await harness.open('/operator/');
     const served = await page.evaluate(() => fetch('/operator/').then((reply) => reply.text()));
     expect(served).toMatch(/<header [^>]*style="opacity:0(\.\d+)?;transform:translateY\(10px\)"/);
-    const header = () => page.$eval('header', (node) => [getComputedStyle(node).opacity, getComputedStyle(node).transform]);
+    const header = () =>
+      page.$eval('header', (node) => [getComputedStyle(node).opacity, getComputedStyle(node).transform]);
     await expect.poll(header, { timeout: 10_000 }).toEqual(['1', 'none']);
     await page.goto(new URL(KIT_PREFIX, harness.origin).href);
     expect((await look(page)).shine).toBe(true);

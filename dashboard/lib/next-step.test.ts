@@ -14,5 +14,4 @@ describe('next step', () => {
   it.each(['/dashboard/approvals', '/dashboard/tickets/', '/login', 'constructor', ''])('%j has none', (page) => {
     expect(nextStepFor(page)).toBeUndefined();
   });
-
 });

@@ -21,8 +21,7 @@ export const NICHE_PAGE_META = {
   },
   cleaning: {
     title: 'Ruvo for Cleaning Companies — your AI Front Desk',
-    description:
-      'Lock in the walk-through before they call the next service. Personalised demo in under 60 seconds.',
+    description: 'Lock in the walk-through before they call the next service. Personalised demo in under 60 seconds.',
   },
 } as const satisfies Record<string, PageMeta>;
 

@@ -25,7 +25,9 @@ export function readStored(storage: KeyValueStorage | null, key: string): string
 }
 
 /** A map-backed storage for tests and for pages without one. */
-export function memoryStorage(initial: Record<string, string> = {}): KeyValueStorage & { readonly data: Map<string, string> } {
+export function memoryStorage(
+  initial: Record<string, string> = {},
+): KeyValueStorage & { readonly data: Map<string, string> } {
   const data = new Map(Object.entries(initial));
   return {
     data,

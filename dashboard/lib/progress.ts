@@ -52,7 +52,7 @@ const TWO_POW_32 = 4294967296;
  * becomes a height: the first height comes from the first successor of the seed.
  */
 export function barHeights(count: number, seed = 7): number[] {
-  let x = (Math.floor(seed) % TWO_POW_32 + TWO_POW_32) % TWO_POW_32;
+  let x = ((Math.floor(seed) % TWO_POW_32) + TWO_POW_32) % TWO_POW_32;
   const heights: number[] = [];
   for (let i = 0; i < count; i += 1) {
     // x < 2^32 and the multiplier < 2^21, so the product stays exact in a double.

@@ -31,13 +31,23 @@ const DASHBOARD = '/dashboard';
 
 const DASHBOARD_ROUTES = [
   { id: 'home', path: DASHBOARD, eyebrow: 'Today', title: 'Home' },
-  { id: 'admin-roster', path: '/dashboard/admin/roster', eyebrow: 'Other businesses', title: 'Every shop at a glance.' },
+  {
+    id: 'admin-roster',
+    path: '/dashboard/admin/roster',
+    eyebrow: 'Other businesses',
+    title: 'Every shop at a glance.',
+  },
   { id: 'appointments', path: '/dashboard/appointments', eyebrow: 'Appointments', title: "What's on your books." },
   { id: 'approvals', path: '/dashboard/approvals', eyebrow: 'Inbox', title: 'Approvals' },
   { id: 'calls', path: '/dashboard/calls', eyebrow: 'Call logs', title: 'Every call, on the record.' },
   { id: 'campaigns', path: '/dashboard/campaigns', eyebrow: 'Customers', title: 'Campaigns' },
   { id: 'content', path: '/dashboard/content', eyebrow: 'Website', title: 'Website' },
-  { id: 'conversations', path: '/dashboard/conversations', eyebrow: 'Conversations', title: 'Every customer conversation.' },
+  {
+    id: 'conversations',
+    path: '/dashboard/conversations',
+    eyebrow: 'Conversations',
+    title: 'Every customer conversation.',
+  },
   { id: 'conversation', path: '/dashboard/conversations/_', eyebrow: 'Conversations', title: 'Conversation' },
   { id: 'customers', path: '/dashboard/customers', eyebrow: 'Customers', title: 'Everyone who has ever called you.' },
   { id: 'digest', path: '/dashboard/digest', eyebrow: 'Morning summary', title: 'What happened overnight.' },
@@ -45,13 +55,23 @@ const DASHBOARD_ROUTES = [
   { id: 'insights', path: '/dashboard/insights', eyebrow: 'Grow', title: 'Insights' },
   { id: 'learning', path: '/dashboard/learning', eyebrow: 'Knowledge', title: 'Learning' },
   { id: 'live', path: '/dashboard/live/_', eyebrow: 'Live', title: 'Live web chat' },
-  { id: 'marketing', path: '/dashboard/marketing', eyebrow: 'Marketing · Outreach', title: 'New customers, warmed up.' },
+  {
+    id: 'marketing',
+    path: '/dashboard/marketing',
+    eyebrow: 'Marketing · Outreach',
+    title: 'New customers, warmed up.',
+  },
   { id: 'notifications', path: '/dashboard/notifications', eyebrow: 'Inbox', title: 'Notifications' },
   { id: 'quotes', path: '/dashboard/quotes', eyebrow: 'Quotes', title: 'Estimates your customer can approve and pay.' },
   { id: 'reports', path: '/dashboard/reports', eyebrow: 'This week', title: 'How the shop is doing.' },
   { id: 'reviews', path: '/dashboard/reviews', eyebrow: 'Reputation', title: 'Reviews' },
   { id: 'routes', path: '/dashboard/routes', eyebrow: 'Calendar', title: "Today's route" },
-  { id: 'tickets', path: '/dashboard/tickets', eyebrow: 'Tickets', title: 'Problems from calls and texts, in one queue.' },
+  {
+    id: 'tickets',
+    path: '/dashboard/tickets',
+    eyebrow: 'Tickets',
+    title: 'Problems from calls and texts, in one queue.',
+  },
   { id: 'ticket', path: '/dashboard/tickets/_', eyebrow: 'Tickets', title: 'Ticket' },
   { id: 'voice', path: '/dashboard/voice', eyebrow: 'Phone', title: 'Voice' },
   { id: 'settings', path: '/dashboard/settings', eyebrow: 'Settings', title: 'Settings' },
@@ -95,9 +115,7 @@ type SettingsScreen = (typeof SETTINGS_SCREENS)[number]['screen'];
 
 /** A route's name in code: `home`, `conversations`, `settings-business`, … */
 export type RouteId =
-  | (typeof PUBLIC_ROUTES)[number]['id']
-  | (typeof DASHBOARD_ROUTES)[number]['id']
-  | `settings-${SettingsScreen}`;
+  (typeof PUBLIC_ROUTES)[number]['id'] | (typeof DASHBOARD_ROUTES)[number]['id'] | `settings-${SettingsScreen}`;
 
 export interface RouteEntry extends RouteRow {
   readonly id: RouteId;

@@ -47,7 +47,8 @@ for (const page of exportFiles(root).filter((key) => key.endsWith('/index.html')
 }
 rows.sort((a, b) => b.br - a.br);
 const kb = (n) => `${(n / 1024).toFixed(1)} KiB`;
-for (const row of rows) console.log(`${row.route.padEnd(40)} ${kb(row.br).padStart(10)} brotli  ${kb(row.raw).padStart(10)} raw`);
+for (const row of rows)
+  console.log(`${row.route.padEnd(40)} ${kb(row.br).padStart(10)} brotli  ${kb(row.raw).padStart(10)} raw`);
 let total = 0;
 let totalBr = 0;
 for (const key of exportFiles(root)) {

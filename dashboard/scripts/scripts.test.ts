@@ -26,7 +26,9 @@ describe('inline-script-hashes', () => {
     fs.writeFileSync(path.join(root, 'index.html'), '<script>a()</script>');
     fs.writeFileSync(path.join(root, 'login', 'index.html'), '<script>b()</script><script>c()</script>');
     fs.writeFileSync(path.join(root, 'login', 'index.txt'), '<script>not a page</script>');
-    const printed = JSON.parse(execFileSync(process.execPath, [path.join(__dirname, 'inline-script-hashes.mjs'), root], { encoding: 'utf8' }));
+    const printed = JSON.parse(
+      execFileSync(process.execPath, [path.join(__dirname, 'inline-script-hashes.mjs'), root], { encoding: 'utf8' }),
+    );
     expect(printed).toEqual({ '/index.html': [sha('a()')], '/login/index.html': [sha('b()'), sha('c()')] });
     expect(pageHashes(root)).toEqual(printed);
     fs.rmSync(root, { recursive: true });
@@ -66,14 +68,18 @@ describe('service worker', () => {
     const scope = {
       __RUVO_PRECACHE__: undefined,
       location: { origin: 'https://app.localhost' },
-      addEventListener: (type: string, listener: (event: unknown) => void) => listeners.set(`${type}:${listeners.size}`, listener),
-      registration: { showNotification: (title: string, options: unknown) => (shown.push({ title, options }), Promise.resolve()) },
+      addEventListener: (type: string, listener: (event: unknown) => void) =>
+        listeners.set(`${type}:${listeners.size}`, listener),
+      registration: {
+        showNotification: (title: string, options: unknown) => (shown.push({ title, options }), Promise.resolve()),
+      },
     };
     const source = fs.readFileSync(path.join(__dirname, '..', 'public', 'sw.js'), 'utf8');
     const run = new Function('self', 'importScripts', 'clients', 'caches', source);
     run(scope, () => {}, { openWindow: (url: string) => (opened.push(url), Promise.resolve()) }, {});
     const fire = (type: string, event: Record<string, unknown>) => {
-      for (const [key, listener] of listeners) if (key.startsWith(`${type}:`)) listener({ waitUntil: () => {}, ...event });
+      for (const [key, listener] of listeners)
+        if (key.startsWith(`${type}:`)) listener({ waitUntil: () => {}, ...event });
     };
     return { fire, shown, opened };
   }

@@ -28,7 +28,11 @@ describe('the route table is the one place that spells out dashboard paths', () 
       '//   /dashboard/conversations/_   query `id`',
       "const e = '/dashboards';",
     ].join('\n');
-    expect(dashboardLiterals(source)).toEqual(["'/dashboard'", '"/dashboard/settings/mode"', '`/dashboard/${segment}`']);
+    expect(dashboardLiterals(source)).toEqual([
+      "'/dashboard'",
+      '"/dashboard/settings/mode"',
+      '`/dashboard/${segment}`',
+    ]);
   });
 
   it('has no dashboard path literal outside the table and the tests', () => {

@@ -32,9 +32,17 @@ export function ForgotScreen() {
         requireNetwork: true,
       });
       setSent(true);
-      push({ kind: 'success', title: 'Check your email', description: 'If an account exists for that address, we sent a reset link.' });
+      push({
+        kind: 'success',
+        title: 'Check your email',
+        description: 'If an account exists for that address, we sent a reset link.',
+      });
     } catch (error) {
-      push({ kind: 'error', title: 'Reset failed', description: apiMessageOr(error, "Couldn't start a reset. Try again.") });
+      push({
+        kind: 'error',
+        title: 'Reset failed',
+        description: apiMessageOr(error, "Couldn't start a reset. Try again."),
+      });
     } finally {
       running.current = false;
       setBusy(false);
@@ -53,7 +61,10 @@ export function ForgotScreen() {
             <p className="text-body text-ruvo-text">
               If that email is on file, the link is on its way. It expires in 60 minutes.
             </p>
-            <Link href="/login" className="ruvo-button-primary inline-flex min-h-11 items-center justify-center px-4 text-body">
+            <Link
+              href="/login"
+              className="ruvo-button-primary inline-flex min-h-11 items-center justify-center px-4 text-body"
+            >
               Back to sign in
             </Link>
           </div>

@@ -28,7 +28,8 @@ interface Acceptance {
   user: { id: string; email: string; role?: AuthUser['role']; client_id: string };
 }
 
-type Lookup = { kind: 'checking' } | { kind: 'failed'; title: string; text: string } | { kind: 'valid'; invite: Invite };
+type Lookup =
+  { kind: 'checking' } | { kind: 'failed'; title: string; text: string } | { kind: 'valid'; invite: Invite };
 
 /** `/invite/<token>`: checks the invitation, then creates the member's password and signs them in. */
 export function InviteAcceptScreen() {
@@ -57,7 +58,8 @@ export function InviteAcceptScreen() {
         }
       })
       .catch(() => {
-        if (alive) setLookup({ kind: 'failed', title: "Couldn't check this invite", text: inviteReasonText('network') });
+        if (alive)
+          setLookup({ kind: 'failed', title: "Couldn't check this invite", text: inviteReasonText('network') });
       });
     return () => {
       alive = false;
@@ -79,9 +81,13 @@ export function InviteAcceptScreen() {
         unauthenticated: true,
       });
       const { id, email, role, client_id } = reply.user;
-      authStore
-        .getState()
-        .setSession(reply.session_token, reply.expires_at, { id, email, role, client_id, created_at: new Date().toISOString() });
+      authStore.getState().setSession(reply.session_token, reply.expires_at, {
+        id,
+        email,
+        role,
+        client_id,
+        created_at: new Date().toISOString(),
+      });
       router.replace(routePath('home'));
     } catch (failure) {
       setError(inviteErrorText(failure));

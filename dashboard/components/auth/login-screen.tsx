@@ -67,7 +67,10 @@ function SignInSteps() {
   const ssoError = params?.get('sso_error') || null;
   const ssoTicket = params?.get('sso_ticket') || null;
   const breakGlass = params?.get('break_glass') === '1';
-  const destination = signInDestination(next, typeof window === 'undefined' ? 'http://localhost' : window.location.origin);
+  const destination = signInDestination(
+    next,
+    typeof window === 'undefined' ? 'http://localhost' : window.location.origin,
+  );
 
   const [state, dispatch] = useReducer(signInReducer, INITIAL_SIGN_IN);
   const { step, identifier, password, code, mfaToken } = state;
@@ -118,7 +121,11 @@ function SignInSteps() {
         if (!isSessionReply(reply)) throw new Error(NO_SESSION);
         signIn(reply);
       } catch (error) {
-        push({ kind: 'error', title: "Couldn't finish SSO sign-in", description: apiMessageOr(error, 'Try password or SSO again.') });
+        push({
+          kind: 'error',
+          title: "Couldn't finish SSO sign-in",
+          description: apiMessageOr(error, 'Try password or SSO again.'),
+        });
       }
     });
     // Runs once per page load, for the ticket in its address.
@@ -156,7 +163,11 @@ function SignInSteps() {
           push({ kind: 'error', title: "Couldn't sign in", description: NO_SESSION });
         }
       } catch (error) {
-        push({ kind: 'error', title: "Couldn't sign in", description: apiMessageOr(error, 'Something went wrong. Try again.') });
+        push({
+          kind: 'error',
+          title: "Couldn't sign in",
+          description: apiMessageOr(error, 'Something went wrong. Try again.'),
+        });
         dispatch({ type: 'failed', request: 'login' });
       }
     });
@@ -183,12 +194,20 @@ function SignInSteps() {
         const codes = Array.isArray(reply.recovery_codes) ? reply.recovery_codes.map(String) : [];
         if (codes.length > 0) {
           dispatch({ type: 'recovery-codes-received', codes });
-          push({ kind: 'success', title: 'Authenticator saved', description: 'Store these recovery codes before you continue.' });
+          push({
+            kind: 'success',
+            title: 'Authenticator saved',
+            description: 'Store these recovery codes before you continue.',
+          });
         } else {
           goOn();
         }
       } catch (error) {
-        push({ kind: 'error', title: "Couldn't confirm authenticator", description: apiMessageOr(error, 'Try again.') });
+        push({
+          kind: 'error',
+          title: "Couldn't confirm authenticator",
+          description: apiMessageOr(error, 'Try again.'),
+        });
         dispatch({ type: 'failed', request: 'confirm' });
       }
     });
@@ -209,7 +228,14 @@ function SignInSteps() {
   switch (step) {
     case 'email':
     case 'sso-redirect':
-      body = <SignInIdentifierStep identifier={identifier} busy={busy} onIdentifierChange={typeIdentifier} onSubmit={discover} />;
+      body = (
+        <SignInIdentifierStep
+          identifier={identifier}
+          busy={busy}
+          onIdentifierChange={typeIdentifier}
+          onSubmit={discover}
+        />
+      );
       break;
     case 'sso-choice':
       body = <SignInSsoChoiceStep discovery={state.discovery} {...passwordStep} />;
@@ -230,7 +256,13 @@ function SignInSteps() {
       break;
     case 'enroll':
       body = (
-        <SignInEnrollmentStep enrollment={state.enrollment} code={code} busy={busy} onCodeChange={typeCode} onSubmit={confirm} />
+        <SignInEnrollmentStep
+          enrollment={state.enrollment}
+          code={code}
+          busy={busy}
+          onCodeChange={typeCode}
+          onSubmit={confirm}
+        />
       );
       break;
     case 'recovery':
@@ -242,7 +274,11 @@ function SignInSteps() {
   const firstStep = FIRST_STEPS.includes(step);
   return (
     <AuthFrame sidePanel>
-      <AuthCard eyebrow={TWO_FACTOR.includes(step) ? 'Two-factor' : 'Sign in'} title={heading.title} line={heading.line}>
+      <AuthCard
+        eyebrow={TWO_FACTOR.includes(step) ? 'Two-factor' : 'Sign in'}
+        title={heading.title}
+        line={heading.line}
+      >
         {ssoError && firstStep ? (
           <p role="alert" className="rounded-(--radius-md) border border-ruvo-warn/40 p-3 text-caption text-ruvo-warn">
             Single sign-on did not complete ({ssoError}). Workspace owners can sign in with password and authenticator.

@@ -27,7 +27,11 @@ export function ResetPasswordScreen() {
     event.preventDefault();
     if (running.current || !token) return;
     if (password !== confirmation) {
-      push({ kind: 'error', title: "Passwords don't match", description: 'Re-enter the same password in both fields.' });
+      push({
+        kind: 'error',
+        title: "Passwords don't match",
+        description: 'Re-enter the same password in both fields.',
+      });
       return;
     }
     if (password.length < NEW_PASSWORD_MIN_LENGTH) {

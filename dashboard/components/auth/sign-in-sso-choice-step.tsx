@@ -11,7 +11,10 @@ export function SignInSsoChoiceStep({ discovery, ...password }: SignInSsoChoiceS
   return (
     <div className="flex flex-col gap-4">
       {startUrl ? (
-        <a href={startUrl} className="ruvo-button-primary inline-flex min-h-11 items-center justify-center px-4 text-body">
+        <a
+          href={startUrl}
+          className="ruvo-button-primary inline-flex min-h-11 items-center justify-center px-4 text-body"
+        >
           Continue with SSO →
         </a>
       ) : null}

@@ -48,7 +48,9 @@ function Welcome() {
     <section className="ruvo-glass flex max-w-md flex-col items-center gap-4 p-8 text-center">
       <RuvoLogo size={48} />
       <h1 className="ruvo-serif text-large leading-tight text-ruvo-text">Your AI front desk.</h1>
-      <p className="text-body text-ruvo-text-secondary">Catch every missed call. Book the job. Send the review. Repeat.</p>
+      <p className="text-body text-ruvo-text-secondary">
+        Catch every missed call. Book the job. Send the review. Repeat.
+      </p>
       <div className="flex flex-wrap justify-center gap-3">
         <Link href="/login" className={`ruvo-button-primary ${buttonLink}`}>
           Sign in

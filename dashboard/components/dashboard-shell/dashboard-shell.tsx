@@ -69,7 +69,10 @@ function useExpiryRefresh(hydrated: boolean, authenticated: boolean) {
 function LoadingWorkspace() {
   return (
     <div role="status" className="flex min-h-dvh flex-col items-center justify-center gap-3 text-ruvo-text-secondary">
-      <span aria-hidden="true" className="size-8 animate-spin rounded-full border-2 border-ruvo-rule-strong border-t-ruvo-brass" />
+      <span
+        aria-hidden="true"
+        className="size-8 animate-spin rounded-full border-2 border-ruvo-rule-strong border-t-ruvo-brass"
+      />
       <p className="text-body">Loading your workspace…</p>
     </div>
   );
@@ -98,7 +101,13 @@ function FramedShell({ path, slots, children }: { path: string; slots: ShellSlot
       <Sidebar path={path} role={role} businessName={businessName} accountLabel={label} />
       <div className="flex min-w-0 flex-1 flex-col pb-16 md:pb-0">
         <OfflineBanner />
-        <ShellHeader businessName={businessName} user={user} search={slots.search} modePill={slots.modePill} bell={slots.bell} />
+        <ShellHeader
+          businessName={businessName}
+          user={user}
+          search={slots.search}
+          modePill={slots.modePill}
+          bell={slots.bell}
+        />
         <main className="flex-1">
           <PageFrame path={path} boundary={slots.boundary ?? ScreenBoundary}>
             {children}

@@ -3,7 +3,13 @@ import { cn } from '@/lib/cn';
 import { isNavActive, tourAnchor, type NavItem } from '@/lib/dashboard-shell/nav';
 
 /** A navigation entry: highlighted and marked as the current page when active; the tour finds it by data-tour. */
-export function NavLink({ item, path, className, activeClassName, label }: {
+export function NavLink({
+  item,
+  path,
+  className,
+  activeClassName,
+  label,
+}: {
   item: NavItem;
   path: string;
   className?: string;

@@ -6,12 +6,20 @@ import { useState } from 'react';
 import { RuvoLogo } from '@/components/ui/ruvo-logo';
 import { Skeleton } from '@/components/ui/skeleton';
 import { cn } from '@/lib/cn';
-import { MAIN_NAV_GROUPS, onMoreRoute, readMoreOpen, roleLabel, storeMoreOpen, visibleNav } from '@/lib/dashboard-shell/nav';
+import {
+  MAIN_NAV_GROUPS,
+  onMoreRoute,
+  readMoreOpen,
+  roleLabel,
+  storeMoreOpen,
+  visibleNav,
+} from '@/lib/dashboard-shell/nav';
 import { pageLocalStorage } from '@/lib/page-storage';
 import { routePath } from '@/lib/routes';
 import { NavLink } from './nav-link';
 
-const ENTRY = 'flex min-h-10 items-center rounded-(--radius-md) px-3 text-body text-ruvo-text-secondary hover:text-ruvo-text';
+const ENTRY =
+  'flex min-h-10 items-center rounded-(--radius-md) px-3 text-body text-ruvo-text-secondary hover:text-ruvo-text';
 const ACTIVE = 'bg-ruvo-brass-soft text-ruvo-text';
 
 export interface SidebarProps {
@@ -34,12 +42,19 @@ export function Sidebar({ path, role, businessName, accountLabel }: SidebarProps
     setStoredOpen(next);
   };
   return (
-    <aside className="hidden w-60 shrink-0 flex-col gap-4 border-r border-ruvo-rule bg-ruvo-paper px-3 py-5 md:flex" aria-label="Dashboard">
+    <aside
+      className="hidden w-60 shrink-0 flex-col gap-4 border-r border-ruvo-rule bg-ruvo-paper px-3 py-5 md:flex"
+      aria-label="Dashboard"
+    >
       <Link href={routePath('home')} className="flex items-center gap-2 px-3">
         <RuvoLogo size={28} />
       </Link>
       <div className="px-3" data-business-name="">
-        {businessName === undefined ? <Skeleton className="h-4 w-32" /> : <p className="truncate text-body font-semibold text-ruvo-text">{businessName}</p>}
+        {businessName === undefined ? (
+          <Skeleton className="h-4 w-32" />
+        ) : (
+          <p className="truncate text-body font-semibold text-ruvo-text">{businessName}</p>
+        )}
       </div>
       <nav className="flex flex-1 flex-col gap-3 overflow-y-auto" aria-label="Main">
         {MAIN_NAV_GROUPS.map((group) => {
@@ -63,10 +78,15 @@ export function Sidebar({ path, role, businessName, accountLabel }: SidebarProps
               className="ruvo-eyebrow flex min-h-10 items-center justify-between px-3 hover:text-ruvo-text"
             >
               More
-              <ChevronDown aria-hidden="true" className={cn('size-4 transition-transform', moreShown && 'rotate-180')} />
+              <ChevronDown
+                aria-hidden="true"
+                className={cn('size-4 transition-transform', moreShown && 'rotate-180')}
+              />
             </button>
             {moreShown
-              ? more.map((item) => <NavLink key={item.href} item={item} path={path} className={ENTRY} activeClassName={ACTIVE} />)
+              ? more.map((item) => (
+                  <NavLink key={item.href} item={item} path={path} className={ENTRY} activeClassName={ACTIVE} />
+                ))
               : null}
           </div>
         ) : null}

@@ -13,5 +13,9 @@ function subscribe(onChange: () => void): () => void {
 
 /** The browser's online state, following its online and offline events. */
 export function useOnline(): boolean {
-  return useSyncExternalStore(subscribe, () => navigator.onLine, () => true);
+  return useSyncExternalStore(
+    subscribe,
+    () => navigator.onLine,
+    () => true,
+  );
 }

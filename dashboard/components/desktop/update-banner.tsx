@@ -4,7 +4,14 @@ import { useEffect, useRef, useState } from 'react';
 import { Button } from '@/components/ui/button';
 import { DOWNLOAD_PAGE } from '@/lib/deployment/maker-site';
 import { checkAndInstallUpdates, checkForUpdates, relaunchApp, shellInvoke } from '@/lib/desktop/shell-bridge';
-import { bannerText, IDLE, restartApp, runUpdateCheck, UPDATE_CHECK_INTERVAL_MS, type UpdateState } from '@/lib/desktop/update-banner';
+import {
+  bannerText,
+  IDLE,
+  restartApp,
+  runUpdateCheck,
+  UPDATE_CHECK_INTERVAL_MS,
+  type UpdateState,
+} from '@/lib/desktop/update-banner';
 
 /** Checks for an update in the desktop shell, installs it in the background and offers the restart. */
 export function UpdateBanner() {

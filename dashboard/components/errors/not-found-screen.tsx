@@ -17,7 +17,8 @@ export function NotFoundScreen({ exportedOn }: { exportedOn: Date }) {
         <p className="ruvo-eyebrow">Vol. I · No. 404</p>
         <p className="ruvo-serif text-[6rem] leading-none text-ruvo-text">404</p>
         <p className="ruvo-serif-italic text-body text-ruvo-text-secondary">
-          This page is on a job somewhere. Ruvo hasn&apos;t booked it back yet — let&apos;s get you to one we know about.
+          This page is on a job somewhere. Ruvo hasn&apos;t booked it back yet — let&apos;s get you to one we know
+          about.
         </p>
         <footer className="flex justify-between border-t border-ruvo-rule pt-3 text-caption text-ruvo-text-muted">
           <span>Quietly on duty — still.</span>

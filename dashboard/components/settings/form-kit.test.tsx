@@ -6,13 +6,18 @@ import { AddonSettingsPageShell, SettingsPageShell } from './settings-page-shell
 import { SettingsSaveButton } from './settings-save-button';
 import { SettingsToggleRow, ToggleSwitch } from './toggle-switch';
 
-const links = (html: string) => [...html.matchAll(/<a [^>]*href="([^"]+)"[^>]*>(?:<svg.*?<\/svg>)?([^<]*)/g)].map((m) => [m[1], m[2]]);
+const links = (html: string) =>
+  [...html.matchAll(/<a [^>]*href="([^"]+)"[^>]*>(?:<svg.*?<\/svg>)?([^<]*)/g)].map((m) => [m[1], m[2]]);
 const noop = () => {};
 
 describe('settings form kit', () => {
   it('frames a screen with the back link and its next step; the add-on frame always leads on to the hub’s', () => {
     expect(
-      links(renderToStaticMarkup(<SettingsPageShell title="Texting" nextHref="/dashboard/settings/calls" nextLabel="Set answering mode" />)),
+      links(
+        renderToStaticMarkup(
+          <SettingsPageShell title="Texting" nextHref="/dashboard/settings/calls" nextLabel="Set answering mode" />,
+        ),
+      ),
     ).toEqual([
       ['/dashboard/settings', 'Settings'],
       ['/dashboard/settings/calls', 'Set answering mode'],
@@ -30,7 +35,9 @@ describe('settings form kit', () => {
       </SettingsField>,
     );
     expect(html.match(/<label/g)).toHaveLength(1);
-    expect(html).toMatch(/^<label[^>]*><span[^>]*>Daily cap<\/span><input [^>]*><span[^>]*>Texts per day<\/span><\/label>$/);
+    expect(html).toMatch(
+      /^<label[^>]*><span[^>]*>Daily cap<\/span><input [^>]*><span[^>]*>Texts per day<\/span><\/label>$/,
+    );
     for (const attribute of ['type="number"', 'inputMode="numeric"', 'maxLength="4"', 'required=""', 'value="40"']) {
       expect(html).toContain(attribute);
     }
@@ -38,7 +45,9 @@ describe('settings form kit', () => {
   });
 
   it('starts a secret field empty', () => {
-    const html = renderToStaticMarkup(<SettingsSecretInput name="job_payments_stripe_secret" placeholder="sk_live_…" />);
+    const html = renderToStaticMarkup(
+      <SettingsSecretInput name="job_payments_stripe_secret" placeholder="sk_live_…" />,
+    );
     expect(html).toContain('type="password"');
     expect(html).not.toContain('value=');
   });
@@ -65,7 +74,9 @@ describe('settings form kit', () => {
   });
 
   it('reads "Saving…" and is disabled while a save runs', () => {
-    expect(renderToStaticMarkup(<SettingsSaveButton saving={false}>Save texting</SettingsSaveButton>)).toMatch(/<button type="submit"[^>]*>Save texting<\/button>/);
+    expect(renderToStaticMarkup(<SettingsSaveButton saving={false}>Save texting</SettingsSaveButton>)).toMatch(
+      /<button type="submit"[^>]*>Save texting<\/button>/,
+    );
     const busy = renderToStaticMarkup(<SettingsSaveButton saving>Save texting</SettingsSaveButton>);
     expect(busy).toContain('disabled=""');
     expect(busy).toContain('>Saving…</button>');

@@ -32,6 +32,9 @@ export function SettingsSelect({ className, children, ...rest }: SelectHTMLAttri
  * The field of a secret the service never returns: it starts empty, and left blank it keeps the stored value
  * (the screen passes the key among the body's `secrets`).
  */
-export function SettingsSecretInput({ className, ...rest }: Omit<InputHTMLAttributes<HTMLInputElement>, 'type' | 'defaultValue'>) {
+export function SettingsSecretInput({
+  className,
+  ...rest
+}: Omit<InputHTMLAttributes<HTMLInputElement>, 'type' | 'defaultValue'>) {
   return <SettingsInput type="password" autoComplete="off" {...rest} className={className} />;
 }

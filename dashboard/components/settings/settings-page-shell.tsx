@@ -31,7 +31,15 @@ function BackToSettings() {
 }
 
 /** The frame of every settings screen: a back link to the hub, the page header with its next step, the content. */
-export function SettingsPageShell({ eyebrow, title, subtitle, action, nextHref, nextLabel, children }: SettingsPageShellProps) {
+export function SettingsPageShell({
+  eyebrow,
+  title,
+  subtitle,
+  action,
+  nextHref,
+  nextLabel,
+  children,
+}: SettingsPageShellProps) {
   return (
     <PageContainer>
       <BackToSettings />

@@ -1,9 +1,35 @@
 'use client';
 
 import {
-  BadgeDollarSign, Bell, BookOpen, Building2, CalendarClock, CreditCard, FileText, GraduationCap, HandCoins,
-  KeyRound, LifeBuoy, Link2, MapPin, MessageSquare, MessagesSquare, Phone, PlugZap, ShieldCheck, ShieldAlert,
-  Sparkles, Store, Ticket, TrendingUp, User, UserPlus, Users, Droplets, Mail, type LucideIcon,
+  BadgeDollarSign,
+  Bell,
+  BookOpen,
+  Building2,
+  CalendarClock,
+  CreditCard,
+  FileText,
+  GraduationCap,
+  HandCoins,
+  KeyRound,
+  LifeBuoy,
+  Link2,
+  MapPin,
+  MessageSquare,
+  MessagesSquare,
+  Phone,
+  PlugZap,
+  ShieldCheck,
+  ShieldAlert,
+  Sparkles,
+  Store,
+  Ticket,
+  TrendingUp,
+  User,
+  UserPlus,
+  Users,
+  Droplets,
+  Mail,
+  type LucideIcon,
 } from 'lucide-react';
 import Link from 'next/link';
 import type { ReactNode } from 'react';
@@ -26,12 +52,35 @@ import { useDashboardSettings } from './use-dashboard-settings';
 import { useAnsweringModeInfo } from './use-workspace-snapshot';
 
 const ROW_ICONS: Record<string, LucideIcon> = {
-  help: LifeBuoy, profile: User, security: ShieldCheck, business: Building2, learning: GraduationCap,
-  sales: TrendingUp, notifications: Bell, marketing: Sparkles, staff: Users, integrations: PlugZap,
-  utility: Droplets, ticketing: Ticket, channels: MessagesSquare, texting: MessageSquare, calls: Phone,
-  widget: MessageSquare, billing: CreditCard, payments: HandCoins, locations: MapPin, roster: Store,
-  screening: ShieldAlert, account: KeyRound, refer: UserPlus, privacy: FileText, 'deep-dive': BookOpen,
-  'knowledge-pack': GraduationCap, 'extra-location': MapPin, 'review-emails': Mail, 'sms-follow-ups': CalendarClock,
+  help: LifeBuoy,
+  profile: User,
+  security: ShieldCheck,
+  business: Building2,
+  learning: GraduationCap,
+  sales: TrendingUp,
+  notifications: Bell,
+  marketing: Sparkles,
+  staff: Users,
+  integrations: PlugZap,
+  utility: Droplets,
+  ticketing: Ticket,
+  channels: MessagesSquare,
+  texting: MessageSquare,
+  calls: Phone,
+  widget: MessageSquare,
+  billing: CreditCard,
+  payments: HandCoins,
+  locations: MapPin,
+  roster: Store,
+  screening: ShieldAlert,
+  account: KeyRound,
+  refer: UserPlus,
+  privacy: FileText,
+  'deep-dive': BookOpen,
+  'knowledge-pack': GraduationCap,
+  'extra-location': MapPin,
+  'review-emails': Mail,
+  'sms-follow-ups': CalendarClock,
 };
 
 function Rows({ rows }: { rows: HubRow[] }) {
@@ -89,7 +138,10 @@ function ConnectAccounts({ record }: { record: DashboardSettings }) {
     <Section
       eyebrow="Connect your accounts"
       trailing={
-        <Link href={routePath('settings-integrations')} className="text-body font-medium text-ruvo-brass hover:text-ruvo-text">
+        <Link
+          href={routePath('settings-integrations')}
+          className="text-body font-medium text-ruvo-brass hover:text-ruvo-text"
+        >
           Open integrations
         </Link>
       }
@@ -151,7 +203,10 @@ function Hub({ role, tourReplay }: { role: string | undefined } & SettingsScreen
         title={data.client?.name ?? ''}
         kicker="The two or three things that keep Ruvo speaking for your shop."
         actions={
-          <Link href={routePath('settings-business')} className="ruvo-button-primary inline-flex min-h-11 items-center px-4 text-body">
+          <Link
+            href={routePath('settings-business')}
+            className="ruvo-button-primary inline-flex min-h-11 items-center px-4 text-body"
+          >
             Edit hours &amp; services
           </Link>
         }

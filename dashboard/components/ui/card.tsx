@@ -48,7 +48,15 @@ export function Card({
 }
 
 /** A ledger-toned card whose title is shown as its eyebrow. */
-export function SectionCard({ title, className, children }: { title: ReactNode; className?: string; children?: ReactNode }) {
+export function SectionCard({
+  title,
+  className,
+  children,
+}: {
+  title: ReactNode;
+  className?: string;
+  children?: ReactNode;
+}) {
   return (
     <Card tone="ledger" className={className}>
       <h2 className="ruvo-eyebrow mb-3">{title}</h2>

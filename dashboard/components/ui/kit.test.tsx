@@ -28,7 +28,7 @@ describe('UI kit pieces', () => {
   });
 
   it.each([
-    ['error', "Couldn&#x27;t load this page", 'Check your internet and try again.'],
+    ['error', 'Couldn&#x27;t load this page', 'Check your internet and try again.'],
     ['empty', 'Nothing here yet', 'When there is something to show, it lands here.'],
   ] as const)('shows the %s state texts', (kind, title, description) => {
     const html = renderToStaticMarkup(<PageState kind={kind} />);
@@ -45,7 +45,9 @@ describe('UI kit pieces', () => {
 
   it('exposes the progress value limited to 0..100, rounded', () => {
     expect(renderToStaticMarkup(<ProgressBar value={142.4} label="Setup" />)).toContain('aria-valuenow="100"');
-    expect(renderToStaticMarkup(<ProgressBar value={33.6} />)).toMatch(/aria-valuenow="34".*34%|34%.*aria-valuenow="34"/s);
+    expect(renderToStaticMarkup(<ProgressBar value={33.6} />)).toMatch(
+      /aria-valuenow="34".*34%|34%.*aria-valuenow="34"/s,
+    );
     expect(renderToStaticMarkup(<ProgressBar value={Number.NaN} />)).toContain('aria-valuenow="0"');
   });
 

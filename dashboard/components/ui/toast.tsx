@@ -61,7 +61,9 @@ function ToastCard({ toast, list }: { toast: Toast; list: ToastList }) {
       data-state={present ? 'open' : 'closed'}
       initial={reduced ? false : { opacity: 0, y: 20, scale: 0.95 }}
       animate={{ opacity: 1, y: 0, scale: 1 }}
-      exit={reduced ? { opacity: 0, transition: { duration: 0 } } : { opacity: 0, y: 10, transition: { duration: 0.15 } }}
+      exit={
+        reduced ? { opacity: 0, transition: { duration: 0 } } : { opacity: 0, y: 10, transition: { duration: 0.15 } }
+      }
       transition={{ type: 'spring', stiffness: 420, damping: 30 }}
       className="ruvo-pill-toast pointer-events-auto flex w-full max-w-sm items-start gap-3 p-3.5"
     >

@@ -8,7 +8,7 @@
 export function percentDecode(path: string): string {
   const bytes: number[] = [];
   const encoder = new TextEncoder();
-  for (let i = 0; i < path.length; ) {
+  for (let i = 0; i < path.length;) {
     if (path[i] === '%' && /^[0-9a-fA-F]{2}$/.test(path.slice(i + 1, i + 3))) {
       bytes.push(parseInt(path.slice(i + 1, i + 3), 16));
       i += 3;

@@ -166,8 +166,15 @@ export function createApiClient(env: ApiClientEnv) {
 
   async function send(url: string, options: ApiRequestOptions): Promise<unknown> {
     // The client's own options stay here; everything else (an abort signal, say) goes to the platform's fetch.
-    const { method = 'GET', headers: given, body, unauthenticated, ignoreUnauthorized, requireNetwork: _, ...rest } =
-      options;
+    const {
+      method = 'GET',
+      headers: given,
+      body,
+      unauthenticated,
+      ignoreUnauthorized,
+      requireNetwork: _,
+      ...rest
+    } = options;
     const headers = new Headers(given);
     if (!headers.has('Content-Type') && !isEmptyBody(body) && !(body instanceof FormData)) {
       headers.set('Content-Type', 'application/json');

@@ -5,10 +5,17 @@ describe('formatDetail', () => {
   it.each<[string, unknown, string | undefined]>([
     ['a text', 'Slot taken', 'Slot taken'],
     ['a blank text', '   ', undefined],
-    ['a labelled field with a message', [{ loc: ['body', 'owner_alert_phone'], msg: 'not a mobile number' }], 'Your mobile: not a mobile number'],
+    [
+      'a labelled field with a message',
+      [{ loc: ['body', 'owner_alert_phone'], msg: 'not a mobile number' }],
+      'Your mobile: not a mobile number',
+    ],
     [
       'the alert email and a field that is not accepted',
-      [{ loc: ['body', 'notification_email'], msg: 'bad', type: 'value_error' }, { loc: ['body', 'foo_bar'], type: 'extra_forbidden', msg: 'Extra inputs' }],
+      [
+        { loc: ['body', 'notification_email'], msg: 'bad', type: 'value_error' },
+        { loc: ['body', 'foo_bar'], type: 'extra_forbidden', msg: 'Extra inputs' },
+      ],
       'Alert email: enter a valid email or skip. foo bar: this field is not accepted',
     ],
     ['a numeric location, no message', [{ loc: ['body', 'hours', 2] }], '2: invalid value'],
@@ -26,10 +33,25 @@ describe('formatDetail', () => {
 describe('network errors and the set-up message', () => {
   const abort = new DOMException('aborted', 'AbortError');
   it.each<[string, unknown, boolean, string]>([
-    ['a failed fetch', new TypeError('Failed to fetch'), true, 'Check your connection and try again — Ruvo is not live until this succeeds.'],
+    [
+      'a failed fetch',
+      new TypeError('Failed to fetch'),
+      true,
+      'Check your connection and try again — Ruvo is not live until this succeeds.',
+    ],
     ['an abort', abort, true, 'Check your connection and try again — Ruvo is not live until this succeeds.'],
-    ['a refusal', new ApiError('  Business name: required ', 422), false, 'Business name: required Ruvo is not live until this succeeds.'],
-    ['an error without a message', new ApiError('', 500), false, 'Could not save your setup. Ruvo is not live until this succeeds.'],
+    [
+      'a refusal',
+      new ApiError('  Business name: required ', 422),
+      false,
+      'Business name: required Ruvo is not live until this succeeds.',
+    ],
+    [
+      'an error without a message',
+      new ApiError('', 500),
+      false,
+      'Could not save your setup. Ruvo is not live until this succeeds.',
+    ],
     ['not an error', 'boom', false, 'Could not save your setup. Ruvo is not live until this succeeds.'],
   ])('%s', (_name, error, network, message) => {
     expect(isNetworkError(error)).toBe(network);

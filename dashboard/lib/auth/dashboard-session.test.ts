@@ -37,7 +37,7 @@ describe('session check', () => {
       '/dashboard/quotes',
       {
         state: () => held,
-        invoke: () => (shell ? (async () => null) as never : null),
+        invoke: () => (shell ? ((async () => null) as never) : null),
         ensureDesktopSession: async () => {
           log.push('ensure');
           throw new Error('keyring locked');

@@ -17,7 +17,15 @@ describe('map centre memory', () => {
   });
 
   it('ignores storage errors', () => {
-    const broken = { getItem: () => { throw new Error('denied'); }, setItem: () => { throw new Error('full'); }, removeItem: () => {} };
+    const broken = {
+      getItem: () => {
+        throw new Error('denied');
+      },
+      setItem: () => {
+        throw new Error('full');
+      },
+      removeItem: () => {},
+    };
     expect(() => saveMapCenter(1, 2, null, broken)).not.toThrow();
     expect(readMapCenter(broken)).toBeUndefined();
   });

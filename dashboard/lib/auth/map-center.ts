@@ -17,7 +17,9 @@ export function saveMapCenter(
   }
 }
 
-export function readMapCenter(storage: KeyValueStorage | null = pageLocalStorage()): { lat: number; lng: number } | undefined {
+export function readMapCenter(
+  storage: KeyValueStorage | null = pageLocalStorage(),
+): { lat: number; lng: number } | undefined {
   const text = readStored(storage, MAP_CENTER_KEY);
   if (text === null) return undefined;
   try {

@@ -14,7 +14,8 @@ export const ROLE_LABELS: Readonly<Record<StaffRole, string>> = {
 
 /** The notice shown in place of a screen the role may not use. */
 export const OWNER_ONLY_TITLE = 'Ask your owner';
-export const OWNER_ONLY_BODY = 'This part of Ruvo is only available to the workspace owner. Ask them if you need access.';
+export const OWNER_ONLY_BODY =
+  'This part of Ruvo is only available to the workspace owner. Ask them if you need access.';
 
 type MaybeRole = StaffRole | string | null | undefined;
 

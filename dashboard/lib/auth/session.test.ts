@@ -12,7 +12,13 @@ const user = { id: 'u1', email: 'owner@shop.test', role: 'owner', client_id: 'c1
 
 type Refresh = 'ok' | 'fail401' | 'fail503' | 'offline';
 
-function setup({ refresh = 'ok' as Refresh, shellCopy = null as unknown, loadFails = false, logoutFails = false, clearFails = false } = {}) {
+function setup({
+  refresh = 'ok' as Refresh,
+  shellCopy = null as unknown,
+  loadFails = false,
+  logoutFails = false,
+  clearFails = false,
+} = {}) {
   const calls: string[] = [];
   const warnings: unknown[][] = [];
   const replaced: string[] = [];
@@ -52,18 +58,49 @@ function setup({ refresh = 'ok' as Refresh, shellCopy = null as unknown, loadFai
   return { store, storage, session, invoke, calls, warnings, replaced, apiCalls };
 }
 
-const shellDoc = (token: string, expiresAt: string) => JSON.stringify({ state: { token, user, expiresAt, cookieSession: false }, version: 0 });
+const shellDoc = (token: string, expiresAt: string) =>
+  JSON.stringify({ state: { token, user, expiresAt, cookieSession: false }, version: 0 });
 
 describe('ensureDesktopSession', () => {
   it.each<[string, Parameters<typeof setup>[0], boolean, Record<string, unknown>]>([
-    ['restores the shell document and renews its token', { shellCopy: shellDoc('tok', FUTURE) }, true, { token: 'renewed', user, expiresAt: '2027-01-05T12:00:00Z' }],
-    ['accepts a flat payload spelled expires_at', { shellCopy: JSON.stringify({ token: 'tok', expires_at: FUTURE, user }) }, true, { token: 'renewed', user }],
-    ['keeps a restored session whose refresh got 503', { shellCopy: shellDoc('tok', FUTURE), refresh: 'fail503' }, true, { token: 'tok', expiresAt: FUTURE, user }],
-    ['keeps a restored session while the network is down', { shellCopy: shellDoc('tok', FUTURE), refresh: 'offline' }, true, { token: 'tok' }],
-    ['clears both copies when the refresh is refused', { shellCopy: shellDoc('tok', FUTURE), refresh: 'fail401' }, false, { token: null, user: null, expiresAt: null }],
+    [
+      'restores the shell document and renews its token',
+      { shellCopy: shellDoc('tok', FUTURE) },
+      true,
+      { token: 'renewed', user, expiresAt: '2027-01-05T12:00:00Z' },
+    ],
+    [
+      'accepts a flat payload spelled expires_at',
+      { shellCopy: JSON.stringify({ token: 'tok', expires_at: FUTURE, user }) },
+      true,
+      { token: 'renewed', user },
+    ],
+    [
+      'keeps a restored session whose refresh got 503',
+      { shellCopy: shellDoc('tok', FUTURE), refresh: 'fail503' },
+      true,
+      { token: 'tok', expiresAt: FUTURE, user },
+    ],
+    [
+      'keeps a restored session while the network is down',
+      { shellCopy: shellDoc('tok', FUTURE), refresh: 'offline' },
+      true,
+      { token: 'tok' },
+    ],
+    [
+      'clears both copies when the refresh is refused',
+      { shellCopy: shellDoc('tok', FUTURE), refresh: 'fail401' },
+      false,
+      { token: null, user: null, expiresAt: null },
+    ],
     ['ignores a payload whose expiry has passed', { shellCopy: shellDoc('tok', PAST) }, false, { token: null }],
     ['ignores text that is not JSON', { shellCopy: 'not json' }, false, { token: null }],
-    ['ignores a payload without a user', { shellCopy: JSON.stringify({ token: 'tok', expiresAt: FUTURE }) }, false, { token: null }],
+    [
+      'ignores a payload without a user',
+      { shellCopy: JSON.stringify({ token: 'tok', expiresAt: FUTURE }) },
+      false,
+      { token: null },
+    ],
     ['finds nothing when the shell holds nothing', { shellCopy: null }, false, { token: null }],
   ])('%s', async (_name, options, result, state) => {
     const { session, store, invoke, calls } = setup(options);
@@ -107,7 +144,8 @@ describe('refreshStoredSession', () => {
     const { session, store } = setup({ refresh });
     if (signedIn) store.getState().setSession('held', FUTURE, user as never);
     expect(await session.refreshStoredSession()).toBe(outcome);
-    if (outcome === 'ok') expect(store.getState()).toMatchObject({ token: 'renewed', expiresAt: '2027-01-05T12:00:00Z', user });
+    if (outcome === 'ok')
+      expect(store.getState()).toMatchObject({ token: 'renewed', expiresAt: '2027-01-05T12:00:00Z', user });
   });
 });
 

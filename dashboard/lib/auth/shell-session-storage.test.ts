@@ -3,7 +3,12 @@ import { memoryStorage, type KeyValueStorage } from '../page-storage';
 import type { ShellInvoke } from '../desktop/shell-bridge';
 import { createShellSessionStorage } from './shell-session-storage';
 
-function adapter({ shell = true, local = memoryStorage() as KeyValueStorage | null, shellReply = null as unknown, fails = false } = {}) {
+function adapter({
+  shell = true,
+  local = memoryStorage() as KeyValueStorage | null,
+  shellReply = null as unknown,
+  fails = false,
+} = {}) {
   const calls: [string, unknown][] = [];
   const invoke = (async (cmd: string, args?: unknown) => {
     calls.push([cmd, args]);
@@ -27,7 +32,12 @@ const broken: KeyValueStorage = {
 
 describe('reading the session document', () => {
   it.each<[string, Parameters<typeof adapter>[0], string | null, number]>([
-    ['local storage first, the shell not asked', { local: memoryStorage({ k: 'local' }), shellReply: 'shell' }, 'local', 0],
+    [
+      'local storage first, the shell not asked',
+      { local: memoryStorage({ k: 'local' }), shellReply: 'shell' },
+      'local',
+      0,
+    ],
     ['the shell copy when local storage is empty', { shellReply: 'shell' }, 'shell', 1],
     ['a blank shell copy is none', { shellReply: '  ' }, null, 1],
     ['a shell copy that is not text is none', { shellReply: { state: {} } }, null, 1],

@@ -19,7 +19,9 @@ export interface ShellSessionStorage {
 function fireAndForget(deps: ShellSessionStorageDeps, cmd: string, args?: Record<string, unknown>): void {
   if (!deps.isShell()) return;
   try {
-    deps.invoke()?.(cmd, args).catch(() => {});
+    deps
+      .invoke()?.(cmd, args)
+      .catch(() => {});
   } catch {
     // No bridge after all: nothing to mirror into.
   }

@@ -40,8 +40,16 @@ describe('the step after discovery', () => {
   it.each([
     [null, plain, { step: 'password' }],
     [{ sso: false, enforce_sso: true }, plain, { step: 'password' }],
-    [{ sso: true, enforce_sso: true, start_url: 'https://idp/x' }, { ssoError: true, breakGlass: false }, { step: 'sso-choice' }],
-    [{ sso: true, enforce_sso: true, start_url: 'https://idp/x' }, { ssoError: false, breakGlass: true }, { step: 'password' }],
+    [
+      { sso: true, enforce_sso: true, start_url: 'https://idp/x' },
+      { ssoError: true, breakGlass: false },
+      { step: 'sso-choice' },
+    ],
+    [
+      { sso: true, enforce_sso: true, start_url: 'https://idp/x' },
+      { ssoError: false, breakGlass: true },
+      { step: 'password' },
+    ],
     [{ sso: true, enforce_sso: true, start_url: 'https://idp/x' }, plain, { leaveFor: 'https://idp/x' }],
     [{ sso: true, enforce_sso: true }, plain, { step: 'password' }],
     [{ sso: true }, plain, { step: 'sso-choice' }],
@@ -58,11 +66,26 @@ describe('the sign-in steps', () => {
   const mfa = { ...password, step: 'mfa', mfaToken: 'm-1', code: '654321' } as const;
   const enroll = { ...password, step: 'enroll', mfaToken: 'm-1', enrollment: { secret: 'S' }, code: '123456' } as const;
   const cases: [string, SignInState, SignInAction, Partial<SignInState>][] = [
-    ['typing the identifier', INITIAL_SIGN_IN, { type: 'typed', field: 'identifier', value: 'a@' }, { identifier: 'a@' }],
+    [
+      'typing the identifier',
+      INITIAL_SIGN_IN,
+      { type: 'typed', field: 'identifier', value: 'a@' },
+      { identifier: 'a@' },
+    ],
     ['typing the password', password, { type: 'typed', field: 'password', value: 'x' }, { password: 'x' }],
     ['typing a code', mfa, { type: 'typed', field: 'code', value: '1' }, { code: '1' }],
-    ['a discovery without SSO', typed, { type: 'discovered', discovery: null, next: { step: 'password' } }, { step: 'password', discovery: null }],
-    ['a discovery with SSO', typed, { type: 'discovered', discovery, next: { step: 'sso-choice' } }, { step: 'sso-choice', discovery }],
+    [
+      'a discovery without SSO',
+      typed,
+      { type: 'discovered', discovery: null, next: { step: 'password' } },
+      { step: 'password', discovery: null },
+    ],
+    [
+      'a discovery with SSO',
+      typed,
+      { type: 'discovered', discovery, next: { step: 'sso-choice' } },
+      { step: 'sso-choice', discovery },
+    ],
     [
       'a discovery enforcing SSO',
       typed,
@@ -82,7 +105,12 @@ describe('the sign-in steps', () => {
       { type: 'enrollment-started', mfaToken: 'm-1', enrollment: null },
       { step: 'enroll', mfaToken: 'm-1', enrollment: {} },
     ],
-    ['a login that needs a code', password, { type: 'code-required', mfaToken: 'm-2' }, { step: 'mfa', mfaToken: 'm-2' }],
+    [
+      'a login that needs a code',
+      password,
+      { type: 'code-required', mfaToken: 'm-2' },
+      { step: 'mfa', mfaToken: 'm-2' },
+    ],
     ['a failed login', password, { type: 'failed', request: 'login' }, {}],
     ['a failed login below the SSO choice', choice, { type: 'failed', request: 'login' }, {}],
     ['a rejected code', mfa, { type: 'failed', request: 'verify' }, {}],
@@ -141,6 +169,10 @@ describe('invite texts', () => {
     ['   ', 'GENERIC'],
   ])('error %j', (message, shown) => {
     const text = inviteErrorText(new Error(message));
-    expect(text).toBe(shown === 'GENERIC' ? 'Something went wrong. Try again, or ask the person who invited you for a new link.' : shown);
+    expect(text).toBe(
+      shown === 'GENERIC'
+        ? 'Something went wrong. Try again, or ask the person who invited you for a new link.'
+        : shown,
+    );
   });
 });

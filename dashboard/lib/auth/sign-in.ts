@@ -172,7 +172,8 @@ export const inviteRoleLabel = (role: unknown) =>
       ? ROLE_LABELS[role as StaffRole]
       : role;
 
-export const GENERIC_INVITE_ERROR = 'Something went wrong. Try again, or ask the person who invited you for a new link.';
+export const GENERIC_INVITE_ERROR =
+  'Something went wrong. Try again, or ask the person who invited you for a new link.';
 
 /** True for a message made for developers rather than people: a JSON body, a path, a trace, a status line. */
 export function looksTechnical(message: string): boolean {
@@ -204,5 +205,7 @@ export function ssoStartUrl(discovery: SsoDiscovery | null | undefined): string 
 
 /** The enrolment's QR code as an image address: the SVG is shown as a picture and never becomes page markup. */
 export function qrImageUrl(svg: unknown): string | undefined {
-  return typeof svg === 'string' && svg !== '' ? `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}` : undefined;
+  return typeof svg === 'string' && svg !== ''
+    ? `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`
+    : undefined;
 }

@@ -54,14 +54,21 @@ describe('the persisted document', () => {
     store.getState().clear();
     const empty = '{"state":{"token":null,"user":null,"expiresAt":null,"cookieSession":false},"version":0}';
     expect(storage.getItem(AUTH_STORAGE_KEY)).toBe(empty);
-    expect(calls.map((call) => call.cmd)).toEqual(['store_dashboard_session', 'store_dashboard_session', 'store_dashboard_session']);
+    expect(calls.map((call) => call.cmd)).toEqual([
+      'store_dashboard_session',
+      'store_dashboard_session',
+      'store_dashboard_session',
+    ]);
     expect(calls.at(-1)?.args).toEqual({ payload: empty });
   });
 });
 
 describe('hydration', () => {
   it('in a browser drops a stored token together with its session', async () => {
-    const { store, storage } = setup({ shell: false, local: { [AUTH_STORAGE_KEY]: doc({ token: 'tok-secret', user, expiresAt: FUTURE, cookieSession: false }) } });
+    const { store, storage } = setup({
+      shell: false,
+      local: { [AUTH_STORAGE_KEY]: doc({ token: 'tok-secret', user, expiresAt: FUTURE, cookieSession: false }) },
+    });
     expect(store.hydration.getState().hydrated).toBe(false);
     await hydrateAuthStore(store);
     expect(store.getState()).toMatchObject({ token: null, user: null, expiresAt: null });
@@ -98,7 +105,10 @@ describe('hydration', () => {
   });
 
   it('in the shell prefers local storage, and a failed shell read leaves the shell copy alone', async () => {
-    const local = setup({ shell: true, local: { [AUTH_STORAGE_KEY]: doc({ token: 'local', user, expiresAt: FUTURE }) } });
+    const local = setup({
+      shell: true,
+      local: { [AUTH_STORAGE_KEY]: doc({ token: 'local', user, expiresAt: FUTURE }) },
+    });
     await hydrateAuthStore(local.store);
     expect(local.store.getState().token).toBe('local');
     expect(local.calls).toEqual([]);
@@ -112,18 +122,27 @@ describe('hydration', () => {
 
   it('ignores a document of another version with a console error; one without a version is used', async () => {
     const error = vi.spyOn(console, 'error').mockImplementation(() => {});
-    const newer = setup({ shell: true, local: { [AUTH_STORAGE_KEY]: doc({ token: 'tok', user, expiresAt: FUTURE }, 1) } });
+    const newer = setup({
+      shell: true,
+      local: { [AUTH_STORAGE_KEY]: doc({ token: 'tok', user, expiresAt: FUTURE }, 1) },
+    });
     await hydrateAuthStore(newer.store);
     expect(newer.store.getState().token).toBeNull();
     expect(error).toHaveBeenCalledTimes(1);
 
-    const unversioned = setup({ shell: true, local: { [AUTH_STORAGE_KEY]: JSON.stringify({ state: { token: 'tok', user, expiresAt: FUTURE } }) } });
+    const unversioned = setup({
+      shell: true,
+      local: { [AUTH_STORAGE_KEY]: JSON.stringify({ state: { token: 'tok', user, expiresAt: FUTURE } }) },
+    });
     await hydrateAuthStore(unversioned.store);
     expect(unversioned.store.getState().token).toBe('tok');
   });
 
   it('takes only well-formed fields of a stored state', async () => {
-    const { store } = setup({ shell: true, local: { [AUTH_STORAGE_KEY]: doc({ token: 5, user: 'x', expiresAt: FUTURE, setSession: 1 }) } });
+    const { store } = setup({
+      shell: true,
+      local: { [AUTH_STORAGE_KEY]: doc({ token: 5, user: 'x', expiresAt: FUTURE, setSession: 1 }) },
+    });
     await hydrateAuthStore(store);
     expect(store.getState()).toMatchObject({ token: null, user: null, expiresAt: FUTURE });
     expect(typeof store.getState().setSession).toBe('function');

@@ -24,12 +24,18 @@ const withoutCache = (apiFetch: Parameters<typeof contentApi>[0]) =>
 describe('values in request paths', () => {
   itRequestsPaths(withoutCache, [
     ['deleteBlogPost', (api) => api.deleteBlogPost('c1', hostile), `${D}/content/blog/${encoded}`],
-    ['exportBlogPost', (api) => api.exportBlogPost('p 1', 'md&x=1'), `${D}/content/blog/p%201/export?format=md%26x%3D1`],
+    [
+      'exportBlogPost',
+      (api) => api.exportBlogPost('p 1', 'md&x=1'),
+      `${D}/content/blog/p%201/export?format=md%26x%3D1`,
+    ],
   ]);
 });
 
 describe('request bodies and options', () => {
-  itSendsRequests(withoutCache, [['wordpressPush without a title', (api) => api.wordpressPush(), { json: { title: null } }]]);
+  itSendsRequests(withoutCache, [
+    ['wordpressPush without a title', (api) => api.wordpressPush(), { json: { title: null } }],
+  ]);
 });
 
 describe('content cache', () => {

@@ -54,8 +54,10 @@ export function contentApi(apiFetch: ApiFetch, contentCache: ContentCachePort) {
       cachedPost(apiFetch<T>(`${D}/content/blog/${seg(id)}`, withBody('PATCH', changes))),
     regenerateBlogPost: <T = unknown>(id: string) =>
       cachedPost(apiFetch<T>(`${D}/content/blog/${seg(id)}/regenerate`, post())),
-    approveBlogPost: <T = unknown>(id: string) => cachedPost(apiFetch<T>(`${D}/content/blog/${seg(id)}/approve`, post())),
-    publishBlogPost: <T = unknown>(id: string) => cachedPost(apiFetch<T>(`${D}/content/blog/${seg(id)}/publish`, post())),
+    approveBlogPost: <T = unknown>(id: string) =>
+      cachedPost(apiFetch<T>(`${D}/content/blog/${seg(id)}/approve`, post())),
+    publishBlogPost: <T = unknown>(id: string) =>
+      cachedPost(apiFetch<T>(`${D}/content/blog/${seg(id)}/publish`, post())),
     deleteBlogPost: async <T = unknown>(clientId: string, id: string) => {
       const reply = await apiFetch<T>(`${D}/content/blog/${seg(id)}`, del);
       cacheQuietly(() => contentCache.removeCachedPost(clientId, id));

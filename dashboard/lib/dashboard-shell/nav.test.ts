@@ -8,9 +8,27 @@ describe('navigation', () => {
   it('names every entry for the tour', () => {
     expect(NAV_ITEMS).toHaveLength(21);
     expect(NAV_ITEMS.map((item) => tourAnchor(item.href))).toEqual([
-      'nav-home', 'nav-conversations', 'nav-appointments', 'nav-customers', 'nav-content', 'nav-settings', 'nav-voice',
-      'nav-calls', 'nav-quotes', 'nav-tickets', 'nav-approvals', 'nav-campaigns', 'nav-insights', 'nav-reviews',
-      'nav-routes', 'nav-reports', 'nav-marketing', 'nav-digest', 'nav-learning', 'nav-roster', 'nav-help',
+      'nav-home',
+      'nav-conversations',
+      'nav-appointments',
+      'nav-customers',
+      'nav-content',
+      'nav-settings',
+      'nav-voice',
+      'nav-calls',
+      'nav-quotes',
+      'nav-tickets',
+      'nav-approvals',
+      'nav-campaigns',
+      'nav-insights',
+      'nav-reviews',
+      'nav-routes',
+      'nav-reports',
+      'nav-marketing',
+      'nav-digest',
+      'nav-learning',
+      'nav-roster',
+      'nav-help',
     ]);
   });
 
@@ -25,7 +43,11 @@ describe('navigation', () => {
 
   it.each([
     ['agent', ['Home', 'Conversations', 'Help'], ['Home', 'Conversations']],
-    ['billing_admin', NAV_ITEMS.filter((item) => item.label !== 'Settings').map((item) => item.label), ['Home', 'Conversations', 'Calendar', 'Voice', 'Reports']],
+    [
+      'billing_admin',
+      NAV_ITEMS.filter((item) => item.label !== 'Settings').map((item) => item.label),
+      ['Home', 'Conversations', 'Calendar', 'Voice', 'Reports'],
+    ],
     ['owner', NAV_ITEMS.map((item) => item.label), ['Home', 'Conversations', 'Calendar', 'Voice', 'Reports']],
   ])('%s sees its entries and tabs', (role, entries, tabs) => {
     expect(labels(visibleNav(role))).toEqual(entries);
@@ -38,11 +60,21 @@ describe('navigation', () => {
     expect(onMoreRoute('/dashboard/customers')).toBe(false);
     expect(readMoreOpen(memoryStorage({ 'ruvo-nav-more-open': '1' }))).toBe(true);
     expect(readMoreOpen(memoryStorage({ 'ruvo-nav-more-open': '0' }))).toBe(false);
-    const broken = { getItem: () => { throw new Error('denied'); }, setItem() {}, removeItem() {} };
+    const broken = {
+      getItem: () => {
+        throw new Error('denied');
+      },
+      setItem() {},
+      removeItem() {},
+    };
     expect(readMoreOpen(broken)).toBe(false);
   });
 
   it('shows roles with a capital first letter', () => {
-    expect([roleLabel('MANAGER'), roleLabel(undefined), roleLabel('billing_admin')]).toEqual(['Manager', 'Owner', 'Billing_admin']);
+    expect([roleLabel('MANAGER'), roleLabel(undefined), roleLabel('billing_admin')]).toEqual([
+      'Manager',
+      'Owner',
+      'Billing_admin',
+    ]);
   });
 });

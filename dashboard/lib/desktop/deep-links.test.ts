@@ -23,7 +23,10 @@ describe('deepLinkToRoute', () => {
 
 describe('a deep-link event', () => {
   it.each([
-    [['ruvo://dashboard/settings/integrations?oauth=connected', 'ruvo://login'], { route: '/dashboard/settings/integrations?oauth=connected', revalidate: true }],
+    [
+      ['ruvo://dashboard/settings/integrations?oauth=connected', 'ruvo://login'],
+      { route: '/dashboard/settings/integrations?oauth=connected', revalidate: true },
+    ],
     ['ruvo://dashboard/settings', { route: '/dashboard/settings', revalidate: false }],
     ['', undefined],
     [[], undefined],
@@ -34,7 +37,14 @@ describe('a deep-link event', () => {
   });
 
   it('revalidates every text key under the three prefixes', async () => {
-    const keys = ['/v1/dashboard/settings', '/v1/dashboard/settings/sso', '/v1/dashboard/appointments?d=1', '/v1/dashboard/calendar-events', '/v1/dashboard/customers', ['/v1/dashboard/settings']];
+    const keys = [
+      '/v1/dashboard/settings',
+      '/v1/dashboard/settings/sso',
+      '/v1/dashboard/appointments?d=1',
+      '/v1/dashboard/calendar-events',
+      '/v1/dashboard/customers',
+      ['/v1/dashboard/settings'],
+    ];
     const seen: unknown[] = [];
     await revalidateDeepLinkKeys(async (matches) => seen.push(...keys.filter(matches)));
     expect(seen).toEqual(keys.slice(0, 4));

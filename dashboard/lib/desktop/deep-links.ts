@@ -22,7 +22,10 @@ export function deepLinkToRoute(url: string): string | undefined {
   if (!parsed.protocol.toLowerCase().startsWith('ruvo')) return undefined;
   // Hosts of non-web schemes keep the case they were written in.
   const host = parsed.hostname.toLowerCase();
-  const segments = parsed.pathname.replace(/^\/+/, '').split('/').filter((part) => part !== '');
+  const segments = parsed.pathname
+    .replace(/^\/+/, '')
+    .split('/')
+    .filter((part) => part !== '');
   const query = parsed.search;
   switch (host) {
     case 'login':

@@ -23,7 +23,10 @@ describe('openExternalUrl', () => {
   it('in the shell tries the opener, then the shell facility with {path}', async () => {
     const { calls, deps: d } = deps({ 'plugin:shell|open': 'ok' });
     expect(await openExternalUrlWith('https://ruvo.ai/x', d)).toBe(true);
-    expect(calls).toEqual(['plugin:opener|open_url {"url":"https://ruvo.ai/x"}', 'plugin:shell|open {"path":"https://ruvo.ai/x"}']);
+    expect(calls).toEqual([
+      'plugin:opener|open_url {"url":"https://ruvo.ai/x"}',
+      'plugin:shell|open {"path":"https://ruvo.ai/x"}',
+    ]);
   });
 
   it('falls back to a new window, and to this page only when no window opens', async () => {

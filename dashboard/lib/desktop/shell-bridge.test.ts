@@ -28,7 +28,9 @@ describe('calls outside the shell', () => {
   });
 
   it('a failing command rejects with its error text; the quiet form swallows it', async () => {
-    vi.stubGlobal('window', { __RUVO__: { core: { invoke: async (cmd: string) => Promise.reject(`Command ${cmd} not found`) } } });
+    vi.stubGlobal('window', {
+      __RUVO__: { core: { invoke: async (cmd: string) => Promise.reject(`Command ${cmd} not found`) } },
+    });
     await expect(invoke('nope')).rejects.toBe('Command nope not found');
     await expect(invokeQuietly('nope')).resolves.toBeUndefined();
   });

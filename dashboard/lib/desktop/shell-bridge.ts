@@ -1,11 +1,6 @@
 // The dashboard's one way into the desktop shell. Outside the shell every lookup here finds nothing and every
 // call rejects (or, for the *Quietly forms, resolves with undefined), so a plain browser works everywhere.
-import {
-  SHELL_API_GLOBAL,
-  SHELL_IPC_GLOBAL,
-  type ShellApi,
-  type ShellEventHandler,
-} from './shell-bridge-names';
+import { SHELL_API_GLOBAL, SHELL_IPC_GLOBAL, type ShellApi, type ShellEventHandler } from './shell-bridge-names';
 
 /** The shell's command function: resolves with the command's JSON reply, rejects with its error text. */
 export type ShellInvoke = <T = unknown>(cmd: string, args?: Record<string, unknown>) => Promise<T>;

@@ -36,8 +36,7 @@ export function redact(text: string): string {
 const redactAndCut = (text: string, limit: number) => redact(text).slice(0, limit);
 
 export function buildClientErrorReport(error: unknown, route = '/', version: string = APP_VERSION): ClientErrorReport {
-  const message =
-    error instanceof Error ? error.message : typeof error === 'string' ? error : UNKNOWN_ERROR_MESSAGE;
+  const message = error instanceof Error ? error.message : typeof error === 'string' ? error : UNKNOWN_ERROR_MESSAGE;
   const stack = error instanceof Error && typeof error.stack === 'string' ? error.stack : undefined;
   return {
     message: redactAndCut(message, LIMITS.message),

@@ -30,7 +30,10 @@ describe('the offline back end bound to the page', () => {
     expect(reply.token).toBe(account.token);
     expect(storage.json('ruvo-local-bff').client_id).toBe(reply.user.client_id);
     expect(() =>
-      handleLocalRequest('/v1/dashboard/auth/login', { method: 'POST', body: JSON.stringify({ email: account.usernames[0], password: 'wrong' }) }),
+      handleLocalRequest('/v1/dashboard/auth/login', {
+        method: 'POST',
+        body: JSON.stringify({ email: account.usernames[0], password: 'wrong' }),
+      }),
     ).toThrow('Wrong username or password.');
   });
 
@@ -49,7 +52,10 @@ describe('the offline back end bound to the page', () => {
     const { handleLocalRequest, PASSTHROUGH, resetLocalData } = await page();
     const settings = handleLocalRequest('/v1/dashboard/settings') as { client: { id: string } };
     expect(settings.client.id).toMatch(/^local-[0-9a-f]{8}$/);
-    expect(console.warn).toHaveBeenCalledWith('[local-bff] Failed to load snapshot — reseeding.', expect.any(TypeError));
+    expect(console.warn).toHaveBeenCalledWith(
+      '[local-bff] Failed to load snapshot — reseeding.',
+      expect.any(TypeError),
+    );
     expect(handleLocalRequest('/v1/dashboard/help')).toBe(PASSTHROUGH);
     expect(() => resetLocalData()).not.toThrow();
   });

@@ -143,8 +143,12 @@ export function demoWorkspace(times: Times, clientId: string): Workspace {
   const jamesLines: Line[] = [
     ['customer', 'Our water heater is leaking from the bottom. How much for a replacement?', 5],
     ['ruvo', 'A standard 50-gallon replacement usually runs $1,650 to $2,100 installed. Is it gas or electric?', 4.95],
-    ['customer', "Gas. Another company quoted $1,500 — can you match that?", 4.5],
-    ['ruvo', "I'll pass that to the owner so they can look at the quote with you. Meanwhile, turn the cold inlet valve off.", 4.45],
+    ['customer', 'Gas. Another company quoted $1,500 — can you match that?', 4.5],
+    [
+      'ruvo',
+      "I'll pass that to the owner so they can look at the quote with you. Meanwhile, turn the cold inlet valve off.",
+      4.45,
+    ],
     ['customer', 'Done. Please have someone call me back today.', 4],
   ];
   const priyaLines: Line[] = [
@@ -239,7 +243,10 @@ export function demoWorkspace(times: Times, clientId: string): Workspace {
     }),
   ];
 
-  const appointment = (person: DemoPerson, a: { id: string; hoursAhead: number; service: string; address: string; valueCents: number; risk: number }): JsonObject => ({
+  const appointment = (
+    person: DemoPerson,
+    a: { id: string; hoursAhead: number; service: string; address: string; valueCents: number; risk: number },
+  ): JsonObject => ({
     id: a.id,
     client_id: clientId,
     customer_id: person.customerId,

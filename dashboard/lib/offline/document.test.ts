@@ -81,7 +81,12 @@ describe('the stored workspace document', () => {
     expect(after.generated_at).not.toBe(before.generated_at);
     context.documents.patchDocument('attention', [{ id: 'x' }]);
     expect(world.storage.json(DOC).attention).toEqual([{ id: 'x' }]);
-    expect(Object.keys(world.storage.json(DOC)).slice(0, 4)).toEqual(['version', 'client_id', 'generated_at', 'settings']);
+    expect(Object.keys(world.storage.json(DOC)).slice(0, 4)).toEqual([
+      'version',
+      'client_id',
+      'generated_at',
+      'settings',
+    ]);
   });
 });
 
@@ -92,7 +97,9 @@ describe('seeding', () => {
     const seededAt = world.clock.now();
     const hoursAhead = (doc.appointments as any[]).map((a) => (Date.parse(a.starts_at) - seededAt) / 3_600_000);
     expect(hoursAhead).toEqual([18, 46]);
-    expect((doc.appointments as any[]).every((a) => a.status === 'confirmed' && a.address && a.lat === null)).toBe(true);
+    expect((doc.appointments as any[]).every((a) => a.status === 'confirmed' && a.address && a.lat === null)).toBe(
+      true,
+    );
     const conversations = doc.conversations as any;
     expect(conversations.list).toHaveLength(3);
     expect(conversations.list.map((row: any) => conversations.threads[row.id].length)).toEqual([5, 5, 4]);
@@ -130,7 +137,15 @@ describe('seeding', () => {
 
   it('starts a build that has a service empty, with zero figures', () => {
     const doc = load(makeWorld({ api_base: 'https://api.example.com' })).context.documents.loadDocument() as any;
-    expect([doc.conversations.list, doc.customers, doc.appointments, doc.attention, doc.notifications.items, doc.reviews, doc.ace_sessions]).toEqual([[], [], [], [], [], [], []]);
+    expect([
+      doc.conversations.list,
+      doc.customers,
+      doc.appointments,
+      doc.attention,
+      doc.notifications.items,
+      doc.reviews,
+      doc.ace_sessions,
+    ]).toEqual([[], [], [], [], [], [], []]);
     expect(doc.reports.sparkline_cents).toEqual(Array(12).fill(0));
     expect(doc.reports.recovered_cents).toBe(0);
     expect(doc.settings.demo_data).toBe(false);
@@ -141,11 +156,27 @@ describe('seeding', () => {
     sunday: { open: '00:00', close: '00:00', closed: true },
   };
   it.each([
-    ['nothing stored', undefined, { business_name: 'Your Business', city: '', open_hour: '08:00', close_hour: '17:00', services: [] }],
+    [
+      'nothing stored',
+      undefined,
+      { business_name: 'Your Business', city: '', open_hour: '08:00', close_hour: '17:00', services: [] },
+    ],
     [
       'the older form',
-      { businessName: '  Acme Drains ', city: ' Lakewood ', openHour: '09:00', closeHour: '18:00', services: 'Drains, Leaks\nHeaters,, ' },
-      { business_name: 'Acme Drains', city: 'Lakewood', open_hour: '09:00', close_hour: '18:00', services: ['Drains', 'Leaks', 'Heaters'] },
+      {
+        businessName: '  Acme Drains ',
+        city: ' Lakewood ',
+        openHour: '09:00',
+        closeHour: '18:00',
+        services: 'Drains, Leaks\nHeaters,, ',
+      },
+      {
+        business_name: 'Acme Drains',
+        city: 'Lakewood',
+        open_hour: '09:00',
+        close_hour: '18:00',
+        services: ['Drains', 'Leaks', 'Heaters'],
+      },
     ],
     [
       'what the wizard writes',
@@ -155,18 +186,28 @@ describe('seeding', () => {
         hours: wizardHours,
         services: [{ name: ' Drain cleaning ', duration_minutes: 60 }, { name: '' }, { name: 'Leak repair' }],
       },
-      { business_name: 'Acme Drains', open_hour: '07:30', close_hour: '16:00', services: ['Drain cleaning', 'Leak repair'], hours: wizardHours },
+      {
+        business_name: 'Acme Drains',
+        open_hour: '07:30',
+        close_hour: '16:00',
+        services: ['Drain cleaning', 'Leak repair'],
+        hours: wizardHours,
+      },
     ],
     ['unreadable data', '{oops', { business_name: 'Your Business', services: [] }],
   ])('takes the onboarding answers from %s', (_name, data, expected) => {
     const world = makeWorld();
-    if (data !== undefined) world.storage.setItem('ruvo-onboarding-data', typeof data === 'string' ? data : JSON.stringify(data));
+    if (data !== undefined)
+      world.storage.setItem('ruvo-onboarding-data', typeof data === 'string' ? data : JSON.stringify(data));
     expect(load(world).context.documents.loadDocument().settings).toMatchObject(expected);
   });
 
   it('reads the alert address the wizard wrote as the fallback identity', () => {
     const world = makeWorld();
-    world.storage.setItem('ruvo-onboarding-data', JSON.stringify({ notificationEmail: ' owner@acme.test ', contactName: 'Ana' }));
+    world.storage.setItem(
+      'ruvo-onboarding-data',
+      JSON.stringify({ notificationEmail: ' owner@acme.test ', contactName: 'Ana' }),
+    );
     expect(call(load(world), 'GET', '/v1/dashboard/me').email).toBe('owner@acme.test');
     expect(call(load(world), 'GET', '/v1/dashboard/settings').settings.notification_email).toBe('owner@acme.test');
   });
@@ -177,7 +218,15 @@ describe('forgetting the local workspace', () => {
     const world = makeWorld();
     const backend = load(world);
     const before = call(backend, 'GET', '/v1/dashboard/me').client_id;
-    for (const key of ['ruvo-identity', 'ruvo-onboarding-complete', 'ruvo.tutorial.v2', 'ruvo-chat-history:a', 'ruvo-chat-history:b', 'ruvo-auth', 'ruvo.map_center']) {
+    for (const key of [
+      'ruvo-identity',
+      'ruvo-onboarding-complete',
+      'ruvo.tutorial.v2',
+      'ruvo-chat-history:a',
+      'ruvo-chat-history:b',
+      'ruvo-auth',
+      'ruvo.map_center',
+    ]) {
       world.storage.setItem(key, '1');
     }
     backend.resetLocalData();

@@ -46,7 +46,13 @@ describe('reading a request', () => {
     const body = readRequest('/v1/x', { method: 'POST', body: form }).body as any[];
     expect(body[0]).toEqual({ name: 'note', value: 'hello' });
     expect(body[1].name).toBe('file');
-    expect(body[1].value).toMatchObject({ kind: 'file', name: 'clip.wav', size: 20, type: 'audio/wav', lastModified: 1234 });
+    expect(body[1].value).toMatchObject({
+      kind: 'file',
+      name: 'clip.wav',
+      size: 20,
+      type: 'audio/wav',
+      lastModified: 1234,
+    });
     expect(body[1].value.file).toBeInstanceOf(File);
   });
 });

@@ -30,7 +30,7 @@ describe('routing table', () => {
     },
     {
       'sign-in': [route('POST', '/v1/thing', () => 'first (POST)')],
-      'people': [route(['GET', 'POST'], '/v1/thing', () => 'later (GET or POST)')],
+      people: [route(['GET', 'POST'], '/v1/thing', () => 'later (GET or POST)')],
     },
   ]);
   const answer = (method: string, path: string) => dispatch(table, { seen: [] }, readRequest(path, { method }));
@@ -47,7 +47,10 @@ describe('routing table', () => {
   });
 
   it('orders rows by slot, whatever the order the areas are given in', () => {
-    const rows = buildRouteTable([{ people: [route('GET', '/late', () => 1)] }, { 'sign-in': [route('GET', '/early', () => 2)] }]);
+    const rows = buildRouteTable([
+      { people: [route('GET', '/late', () => 1)] },
+      { 'sign-in': [route('GET', '/early', () => 2)] },
+    ]);
     expect(rows.map((row) => row.path)).toEqual(['/early', '/late']);
   });
 
@@ -74,7 +77,9 @@ describe('routing table', () => {
     ['POST', '/v1/dashboard/client-errors', 'accepted'],
     ['GET', 'https://api.example.com/api/v1/dashboard/me', 'mfa_enabled'],
   ])('answers %s %s locally', (method, path, key) => {
-    expect(call(load(makeWorld()), method, path, method === 'GET' || method === 'DELETE' ? undefined : {})).toHaveProperty(key);
+    expect(
+      call(load(makeWorld()), method, path, method === 'GET' || method === 'DELETE' ? undefined : {}),
+    ).toHaveProperty(key);
   });
 
   it('lets a later area add rows to a slot without replacing the built-in ones', () => {

@@ -6,7 +6,13 @@ const SETTINGS = '/v1/dashboard/settings';
 function patched(body: unknown, world = makeWorld()) {
   const backend = load(world);
   const reply = call(backend, 'PATCH', SETTINGS, body);
-  return { reply, settings: reply.settings, stored: backend.context.documents.loadDocument().settings as any, backend, world };
+  return {
+    reply,
+    settings: reply.settings,
+    stored: backend.context.documents.loadDocument().settings as any,
+    backend,
+    world,
+  };
 }
 
 describe('saving settings', () => {
@@ -16,19 +22,55 @@ describe('saving settings', () => {
     ['trims and lower-cases the screening mode', { screening_mode: ' FLAG ' }, { screening_mode: 'flag' }],
     ['ignores an unknown screening mode', { screening_mode: 'block' }, { screening_mode: 'screen' }],
     ['takes a sales style in any case', { sales_style: 'Assertive' }, { sales_style: 'assertive' }],
-    ['takes a known assignment rule', { ticketing_assignment_rule: 'on_call' }, { ticketing_assignment_rule: 'on_call' }],
-    ['ignores an assignment rule it does not know', { ticketing_assignment_rule: 'round_robin' }, { ticketing_assignment_rule: 'unassigned' }],
+    [
+      'takes a known assignment rule',
+      { ticketing_assignment_rule: 'on_call' },
+      { ticketing_assignment_rule: 'on_call' },
+    ],
+    [
+      'ignores an assignment rule it does not know',
+      { ticketing_assignment_rule: 'round_robin' },
+      { ticketing_assignment_rule: 'unassigned' },
+    ],
     ['clears the voice gender for any other text', { voice_gender: 'robot' }, { voice_gender: null }],
     ['keeps a known voice gender', { voice_gender: 'female' }, { voice_gender: 'female' }],
     ['trims and lower-cases the voice id, blank clears it', { voice_id: ' Heart ' }, { voice_id: 'heart' }],
-    ['stores null for a blank optional text', { owner_alert_phone: '   ', quote_disclaimer: ' Est. only ' }, { owner_alert_phone: null, quote_disclaimer: 'Est. only' }],
+    [
+      'stores null for a blank optional text',
+      { owner_alert_phone: '   ', quote_disclaimer: ' Est. only ' },
+      { owner_alert_phone: null, quote_disclaimer: 'Est. only' },
+    ],
     ['lower-cases the profession', { primary_profession: ' HVAC ' }, { primary_profession: 'hvac' }],
-    ['stores null for a coordinate that is no number', { service_area_lat: '39.7', service_area_lng: -105.1 }, { service_area_lat: null, service_area_lng: -105.1 }],
-    ['reads services as names', { services: [' Drains ', { name: 'Heaters ' }, 7, { name: ' ' }] }, { services: ['Drains', 'Heaters'] }],
-    ['trims transfer keywords, dropping blanks', { transfer_keywords: [' flood ', '', 'gas'] }, { transfer_keywords: ['flood', 'gas'] }],
-    ['ignores values of the wrong type', { monthly_blog_enabled: 'yes', gbp_autopost_hour: '9', city: 5 }, { monthly_blog_enabled: false, gbp_autopost_hour: 10, city: '' }],
-    ['updates the alert switches and quiet hours', { sms_alerts_enabled: false, quiet_hours_start: '22:00' }, { sms_alerts_enabled: false, email_alerts_enabled: true, quiet_hours_start: '22:00', quiet_hours_end: '07:00' }],
-    ['takes the settings part of a nested body and the name from the client part', { settings: { city: ' Golden ' }, client: { name: ' Acme ' } }, { city: 'Golden', business_name: 'Acme' }],
+    [
+      'stores null for a coordinate that is no number',
+      { service_area_lat: '39.7', service_area_lng: -105.1 },
+      { service_area_lat: null, service_area_lng: -105.1 },
+    ],
+    [
+      'reads services as names',
+      { services: [' Drains ', { name: 'Heaters ' }, 7, { name: ' ' }] },
+      { services: ['Drains', 'Heaters'] },
+    ],
+    [
+      'trims transfer keywords, dropping blanks',
+      { transfer_keywords: [' flood ', '', 'gas'] },
+      { transfer_keywords: ['flood', 'gas'] },
+    ],
+    [
+      'ignores values of the wrong type',
+      { monthly_blog_enabled: 'yes', gbp_autopost_hour: '9', city: 5 },
+      { monthly_blog_enabled: false, gbp_autopost_hour: 10, city: '' },
+    ],
+    [
+      'updates the alert switches and quiet hours',
+      { sms_alerts_enabled: false, quiet_hours_start: '22:00' },
+      { sms_alerts_enabled: false, email_alerts_enabled: true, quiet_hours_start: '22:00', quiet_hours_end: '07:00' },
+    ],
+    [
+      'takes the settings part of a nested body and the name from the client part',
+      { settings: { city: ' Golden ' }, client: { name: ' Acme ' } },
+      { city: 'Golden', business_name: 'Acme' },
+    ],
   ])('%s', (_name, body, expected) => {
     expect(patched(body).settings).toMatchObject(expected);
   });
@@ -59,7 +101,10 @@ describe('saving settings', () => {
 
   it('keeps the time zone and alert address in the identity only, carrying the other identity keys', () => {
     const world = makeWorld();
-    world.storage.setItem('ruvo-identity', JSON.stringify({ contactName: 'Ana', city: 'Lakewood', business_phone: '555' }));
+    world.storage.setItem(
+      'ruvo-identity',
+      JSON.stringify({ contactName: 'Ana', city: 'Lakewood', business_phone: '555' }),
+    );
     const { reply, stored } = patched(
       { timezone: ' America/Chicago ', notification_email: ' ana@acme.test ', business_name: ' Acme ' },
       world,
@@ -109,7 +154,11 @@ describe('saving settings', () => {
   it('sets the ticket queue switches for the page, which start off again after a reload', () => {
     const world = makeWorld();
     const backend = load(world);
-    call(backend, 'PATCH', SETTINGS, { ticketing_enabled: true, ticketing_assignment_rule: 'owner', ticketing_sync_email_to: 'desk@acme.test' });
+    call(backend, 'PATCH', SETTINGS, {
+      ticketing_enabled: true,
+      ticketing_assignment_rule: 'owner',
+      ticketing_sync_email_to: 'desk@acme.test',
+    });
     expect(backend.context.ticketSwitches.current()).toMatchObject({
       ticketing_enabled: true,
       ticketing_assignment_rule: 'owner',
@@ -137,11 +186,23 @@ describe('the settings record', () => {
     const backend = load(world);
     backend.context.documents.patchDocument('staff', { members: [{ id: 'usr-1' }, { id: 'usr-2' }] });
     const reply = call(backend, 'GET', SETTINGS);
-    expect(reply.client).toMatchObject({ name: 'Your Business', timezone: 'America/Denver', plan_tier: 'enterprise', paused: false, addons: [] });
+    expect(reply.client).toMatchObject({
+      name: 'Your Business',
+      timezone: 'America/Denver',
+      plan_tier: 'enterprise',
+      paused: false,
+      addons: [],
+    });
     expect(reply.staff_count).toBe(3);
     expect(Date.parse(reply.billing.next_invoice_at) - world.clock.now()).toBe(720 * 3_600_000);
     expect(reply.billing).toMatchObject({ monthly_cents: 0, source: 'local' });
-    expect(reply.oauth_setup_needed).toEqual(['google_calendar', 'outlook_calendar', 'google_business', 'facebook', 'quickbooks']);
+    expect(reply.oauth_setup_needed).toEqual([
+      'google_calendar',
+      'outlook_calendar',
+      'google_business',
+      'facebook',
+      'quickbooks',
+    ]);
     expect(reply.settings).toMatchObject({
       screening_mode: 'screen',
       voice_persona: 'calm',

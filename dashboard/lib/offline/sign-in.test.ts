@@ -70,7 +70,8 @@ describe('offline sign-in', () => {
     const world = makeWorld();
     const backend = load(world);
     backend.context.documents.patchDocument('settings', { business_name: '  ' });
-    const login = () => call(backend, 'POST', LOGIN, { email: 'owner@example.com', password: 'secret-pass' }).user.business_name;
+    const login = () =>
+      call(backend, 'POST', LOGIN, { email: 'owner@example.com', password: 'secret-pass' }).user.business_name;
     expect(login()).toBe('Sample Plumbing');
     world.storage.setItem('ruvo-identity', JSON.stringify({ businessName: 'From Identity' }));
     expect(login()).toBe('From Identity');
@@ -80,7 +81,10 @@ describe('offline sign-in', () => {
 
   it('describes the signed-in owner from the identity', () => {
     const world = makeWorld();
-    world.storage.setItem('ruvo-identity', JSON.stringify({ username: ' ana ', email: 'ana@acme.test', businessName: 'Acme' }));
+    world.storage.setItem(
+      'ruvo-identity',
+      JSON.stringify({ username: ' ana ', email: 'ana@acme.test', businessName: 'Acme' }),
+    );
     const me = call(load(world), 'GET', '/v1/dashboard/me');
     expect(me).toMatchObject({ email: 'ana@acme.test', username: 'ana', role: 'owner', business_name: 'Acme' });
     expect(call(load(makeWorld()), 'GET', '/v1/dashboard/me')).toMatchObject({ email: '', username: null });

@@ -2,7 +2,6 @@ import { describe } from 'vitest';
 import { itSendsRequests } from '../testing/api-calls';
 import { onboardingApi } from './api';
 
-
 describe('request bodies and options', () => {
   itSendsRequests(onboardingApi, [
     ['previewWebsite', (api) => api.previewWebsite('https://x.test'), { requireNetwork: true }],

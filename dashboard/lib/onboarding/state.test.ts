@@ -14,8 +14,20 @@ const broken: KeyValueStorage = {
 
 describe('onboarding state', () => {
   it.each([
-    ['a completion time sets the flag', async () => ({ settings: { onboarding_completed_at: '2026-01-01T00:00:00Z' } }), {}, true, '1'],
-    ['an empty time falls back to the flag', async () => ({ settings: { onboarding_completed_at: '' } }), { [ONBOARDING_FLAG_KEY]: '1' }, true, '1'],
+    [
+      'a completion time sets the flag',
+      async () => ({ settings: { onboarding_completed_at: '2026-01-01T00:00:00Z' } }),
+      {},
+      true,
+      '1',
+    ],
+    [
+      'an empty time falls back to the flag',
+      async () => ({ settings: { onboarding_completed_at: '' } }),
+      { [ONBOARDING_FLAG_KEY]: '1' },
+      true,
+      '1',
+    ],
     ['a failed call falls back to the flag', async () => Promise.reject(new Error('x')), {}, false, undefined],
   ] as const)('%s', async (_name, settings, initial, done, flag) => {
     const storage = memoryStorage({ ...initial });
@@ -24,7 +36,9 @@ describe('onboarding state', () => {
   });
 
   it('treats a storage error as no flag, and marks completion even when the call fails', async () => {
-    expect(await isOnboardingComplete({ settings: async () => null, apiFetch: async () => null, storage: broken })).toBe(false);
+    expect(
+      await isOnboardingComplete({ settings: async () => null, apiFetch: async () => null, storage: broken }),
+    ).toBe(false);
     const storage = memoryStorage();
     const paths: unknown[] = [];
     await markOnboardingComplete({

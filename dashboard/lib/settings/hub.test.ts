@@ -8,13 +8,35 @@ describe('hub rows', () => {
   it('sorts the rows into their groups in table order', () => {
     const groups = hubRows({}, 'owner', 'https://ruvo.ai/account');
     expect(titles(groups.first)).toEqual(['Business profile', 'Messaging channels', 'Calls & answering']);
-    expect(titles(groups.advanced)).toEqual(['Sign-in security', 'Integrations', 'Utility billing & outages', 'Customer payments']);
-    expect(titles(groups.workspace)).toEqual([
-      'Help centre', 'Your profile', 'Learning', 'Sales psychology', 'Notifications', 'Competitor & seasonal',
-      'Staff list', 'Tickets', 'Texting', 'Chat widget', 'Billing', 'Locations', 'Other businesses',
-      'Inbound screening', 'Account & password', 'Refer a business', 'Privacy & data export',
+    expect(titles(groups.advanced)).toEqual([
+      'Sign-in security',
+      'Integrations',
+      'Utility billing & outages',
+      'Customer payments',
     ]);
-    expect(groups.workspace.find((row) => row.id === 'account')).toMatchObject({ href: 'https://ruvo.ai/account', external: true });
+    expect(titles(groups.workspace)).toEqual([
+      'Help centre',
+      'Your profile',
+      'Learning',
+      'Sales psychology',
+      'Notifications',
+      'Competitor & seasonal',
+      'Staff list',
+      'Tickets',
+      'Texting',
+      'Chat widget',
+      'Billing',
+      'Locations',
+      'Other businesses',
+      'Inbound screening',
+      'Account & password',
+      'Refer a business',
+      'Privacy & data export',
+    ]);
+    expect(groups.workspace.find((row) => row.id === 'account')).toMatchObject({
+      href: 'https://ruvo.ai/account',
+      external: true,
+    });
   });
 
   it.each([
@@ -51,13 +73,31 @@ describe('hub texts', () => {
 
 describe('accounts to connect', () => {
   it('is empty once every catalogue integration is connected', () => {
-    const integrations = { google_calendar: true, outlook: true, google_business: true, facebook: true, quickbooks: true };
+    const integrations = {
+      google_calendar: true,
+      outlook: true,
+      google_business: true,
+      facebook: true,
+      quickbooks: true,
+    };
     expect(connectRows({ integrations })).toEqual([]);
   });
 
   it('makes the rest connectable when only Facebook needs setup', () => {
-    const record: DashboardSettings = { integrations: { google_calendar: true }, oauth_setup_needed: ['facebook'], oauth_available: [] };
-    expect(connectRows(record).map(({ title, dot, subtitle, pill, pillDisabled }) => ({ title, dot, subtitle, pill, pillDisabled }))).toEqual([
+    const record: DashboardSettings = {
+      integrations: { google_calendar: true },
+      oauth_setup_needed: ['facebook'],
+      oauth_available: [],
+    };
+    expect(
+      connectRows(record).map(({ title, dot, subtitle, pill, pillDisabled }) => ({
+        title,
+        dot,
+        subtitle,
+        pill,
+        pillDisabled,
+      })),
+    ).toEqual([
       {
         title: 'Connect Microsoft Outlook',
         dot: 'warn',
@@ -72,7 +112,13 @@ describe('accounts to connect', () => {
         pill: 'Connect Google Business Profile',
         pillDisabled: false,
       },
-      { title: 'Connect Facebook & Instagram', dot: 'info', subtitle: 'Coming soon', pill: 'Coming soon', pillDisabled: true },
+      {
+        title: 'Connect Facebook & Instagram',
+        dot: 'info',
+        subtitle: 'Coming soon',
+        pill: 'Coming soon',
+        pillDisabled: true,
+      },
       {
         title: 'Connect QuickBooks Online',
         dot: 'warn',

@@ -15,9 +15,30 @@ import {
 import type { DashboardSettings } from './types';
 
 export type HubRowId =
-  | 'help' | 'profile' | 'security' | 'business' | 'learning' | 'sales' | 'notifications' | 'marketing' | 'staff'
-  | 'integrations' | 'utility' | 'ticketing' | 'channels' | 'texting' | 'calls' | 'widget' | 'billing' | 'payments'
-  | 'locations' | 'roster' | 'screening' | 'account' | 'refer' | 'privacy';
+  | 'help'
+  | 'profile'
+  | 'security'
+  | 'business'
+  | 'learning'
+  | 'sales'
+  | 'notifications'
+  | 'marketing'
+  | 'staff'
+  | 'integrations'
+  | 'utility'
+  | 'ticketing'
+  | 'channels'
+  | 'texting'
+  | 'calls'
+  | 'widget'
+  | 'billing'
+  | 'payments'
+  | 'locations'
+  | 'roster'
+  | 'screening'
+  | 'account'
+  | 'refer'
+  | 'privacy';
 
 export interface HubRow {
   readonly id: string;
@@ -39,30 +60,129 @@ interface RowSpec {
 }
 
 const ROWS: readonly RowSpec[] = [
-  { id: 'help', title: 'Help centre', subtitle: 'How-to articles, and a bot that only answers from them.', route: 'help' },
-  { id: 'profile', title: 'Your profile', subtitle: 'Your name, sign-in email and password.', route: 'settings-profile' },
-  { id: 'security', title: 'Sign-in security', subtitle: 'Authenticator, recovery codes, and SSO.', route: 'settings-security' },
-  { id: 'business', title: 'Business profile', subtitle: 'Hours, services, pricing, tone.', route: 'settings-business' },
-  { id: 'learning', title: 'Learning', subtitle: "Weekly suggestions from last week's owner replies. You approve.", route: 'learning' },
-  { id: 'sales', title: 'Sales psychology', subtitle: 'Style, packages you entered, honest objection handling.', route: 'settings-sales' },
-  { id: 'notifications', title: 'Notifications', subtitle: 'What alerts you get and when.', route: 'settings-notifications' },
-  { id: 'marketing', title: 'Competitor & seasonal', subtitle: 'Weekly briefs and seasonal drafts. Off until you turn them on.', route: 'settings-marketing' },
+  {
+    id: 'help',
+    title: 'Help centre',
+    subtitle: 'How-to articles, and a bot that only answers from them.',
+    route: 'help',
+  },
+  {
+    id: 'profile',
+    title: 'Your profile',
+    subtitle: 'Your name, sign-in email and password.',
+    route: 'settings-profile',
+  },
+  {
+    id: 'security',
+    title: 'Sign-in security',
+    subtitle: 'Authenticator, recovery codes, and SSO.',
+    route: 'settings-security',
+  },
+  {
+    id: 'business',
+    title: 'Business profile',
+    subtitle: 'Hours, services, pricing, tone.',
+    route: 'settings-business',
+  },
+  {
+    id: 'learning',
+    title: 'Learning',
+    subtitle: "Weekly suggestions from last week's owner replies. You approve.",
+    route: 'learning',
+  },
+  {
+    id: 'sales',
+    title: 'Sales psychology',
+    subtitle: 'Style, packages you entered, honest objection handling.',
+    route: 'settings-sales',
+  },
+  {
+    id: 'notifications',
+    title: 'Notifications',
+    subtitle: 'What alerts you get and when.',
+    route: 'settings-notifications',
+  },
+  {
+    id: 'marketing',
+    title: 'Competitor & seasonal',
+    subtitle: 'Weekly briefs and seasonal drafts. Off until you turn them on.',
+    route: 'settings-marketing',
+  },
   { id: 'staff', title: 'Staff list', route: 'settings-staff' },
   { id: 'integrations', title: 'Integrations', route: 'settings-integrations' },
-  { id: 'utility', title: 'Utility billing & outages', subtitle: 'For water utilities: connect billing and outage systems.', route: 'settings-utility-cis' },
-  { id: 'ticketing', title: 'Tickets', subtitle: 'Log problems from calls. Off until you turn it on.', route: 'settings-ticketing' },
-  { id: 'channels', title: 'Messaging channels', subtitle: 'Phone number, email domain, test sends.', route: 'settings-channels' },
-  { id: 'texting', title: 'Texting', subtitle: 'Customer SMS. Off until you turn each feature on.', route: 'settings-texting' },
-  { id: 'calls', title: 'Calls & answering', subtitle: 'Always / after-hours / overflow, recordings, deposits.', route: 'settings-calls' },
-  { id: 'widget', title: 'Chat widget', subtitle: 'Colors, greeting, behaviour on your website.', route: 'settings-widget' },
+  {
+    id: 'utility',
+    title: 'Utility billing & outages',
+    subtitle: 'For water utilities: connect billing and outage systems.',
+    route: 'settings-utility-cis',
+  },
+  {
+    id: 'ticketing',
+    title: 'Tickets',
+    subtitle: 'Log problems from calls. Off until you turn it on.',
+    route: 'settings-ticketing',
+  },
+  {
+    id: 'channels',
+    title: 'Messaging channels',
+    subtitle: 'Phone number, email domain, test sends.',
+    route: 'settings-channels',
+  },
+  {
+    id: 'texting',
+    title: 'Texting',
+    subtitle: 'Customer SMS. Off until you turn each feature on.',
+    route: 'settings-texting',
+  },
+  {
+    id: 'calls',
+    title: 'Calls & answering',
+    subtitle: 'Always / after-hours / overflow, recordings, deposits.',
+    route: 'settings-calls',
+  },
+  {
+    id: 'widget',
+    title: 'Chat widget',
+    subtitle: 'Colors, greeting, behaviour on your website.',
+    route: 'settings-widget',
+  },
   { id: 'billing', title: 'Billing', route: 'settings-billing' },
-  { id: 'payments', title: 'Customer payments', subtitle: 'Let customers pay a quote from their phone.', route: 'settings-payments' },
-  { id: 'locations', title: 'Locations', subtitle: 'Shops and yards for a multi-truck company.', route: 'settings-locations' },
+  {
+    id: 'payments',
+    title: 'Customer payments',
+    subtitle: 'Let customers pay a quote from their phone.',
+    route: 'settings-payments',
+  },
+  {
+    id: 'locations',
+    title: 'Locations',
+    subtitle: 'Shops and yards for a multi-truck company.',
+    route: 'settings-locations',
+  },
   { id: 'roster', title: 'Other businesses', subtitle: 'Every shop under this account.', route: 'admin-roster' },
-  { id: 'screening', title: 'Inbound screening', subtitle: 'Blocklist, allowlist, and screened spam calls.', route: 'settings-screening' },
-  { id: 'account', title: 'Account & password', subtitle: 'Your plan and password are managed on your online account.' },
-  { id: 'refer', title: 'Refer a business', subtitle: 'Credit when a business you refer subscribes.', route: 'settings-refer' },
-  { id: 'privacy', title: 'Privacy & data export', subtitle: 'Download everything Ruvo stores for this workspace.', route: 'settings-privacy' },
+  {
+    id: 'screening',
+    title: 'Inbound screening',
+    subtitle: 'Blocklist, allowlist, and screened spam calls.',
+    route: 'settings-screening',
+  },
+  {
+    id: 'account',
+    title: 'Account & password',
+    subtitle: 'Your plan and password are managed on your online account.',
+  },
+  {
+    id: 'refer',
+    title: 'Refer a business',
+    subtitle: 'Credit when a business you refer subscribes.',
+    route: 'settings-refer',
+  },
+  {
+    id: 'privacy',
+    title: 'Privacy & data export',
+    subtitle: 'Download everything Ruvo stores for this workspace.',
+    route: 'settings-privacy',
+  },
 ];
 
 const FIRST_TARGETS = new Set((['settings-business', 'settings-channels', 'settings-calls'] as const).map(routePath));
@@ -147,10 +267,30 @@ export const ADDON_ROWS: readonly HubRow[] = [
     subtitle: 'A self-paced interview of about 60 to 90 minutes about how your trade works.',
     href: routePath('settings-deep-dive'),
   },
-  { id: 'knowledge-pack', title: 'Knowledge pack', subtitle: 'Train Ruvo from your listing, services, and FAQ.', href: routePath('settings-niche') },
-  { id: 'extra-location', title: 'Extra shop location', subtitle: 'Second yard or storefront on this account.', href: routePath('settings-locations') },
-  { id: 'review-emails', title: 'Review request emails', subtitle: 'Email a Google review link after completed jobs.', href: routePath('settings-business') },
-  { id: 'sms-follow-ups', title: 'SMS follow-ups', subtitle: 'Reminders, thank-yous, and review texts. You turn them on.', href: routePath('settings-texting') },
+  {
+    id: 'knowledge-pack',
+    title: 'Knowledge pack',
+    subtitle: 'Train Ruvo from your listing, services, and FAQ.',
+    href: routePath('settings-niche'),
+  },
+  {
+    id: 'extra-location',
+    title: 'Extra shop location',
+    subtitle: 'Second yard or storefront on this account.',
+    href: routePath('settings-locations'),
+  },
+  {
+    id: 'review-emails',
+    title: 'Review request emails',
+    subtitle: 'Email a Google review link after completed jobs.',
+    href: routePath('settings-business'),
+  },
+  {
+    id: 'sms-follow-ups',
+    title: 'SMS follow-ups',
+    subtitle: 'Reminders, thank-yous, and review texts. You turn them on.',
+    href: routePath('settings-texting'),
+  },
 ];
 
 export interface ConnectRow {

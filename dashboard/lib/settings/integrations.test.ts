@@ -8,7 +8,8 @@ import {
 } from './integrations';
 
 const ids = INTEGRATION_TILES.map((tile) => tile.id);
-const states = (sources: IntegrationSources) => Object.fromEntries(ids.map((id) => [id, integrationState(sources, id)]));
+const states = (sources: IntegrationSources) =>
+  Object.fromEntries(ids.map((id) => [id, integrationState(sources, id)]));
 
 describe('integration state', () => {
   it('is decided reconnect, connected, connect, setup needed, in that order', () => {
@@ -39,15 +40,20 @@ describe('integration state', () => {
   });
 
   it('reads a Facebook connection that needs renewing as reconnect', () => {
-    expect(integrationState({ integrations: { facebook: true }, facebook_connection: { status: 'needs_reconnect' } }, 'facebook')).toBe(
-      'reconnect',
-    );
+    expect(
+      integrationState(
+        { integrations: { facebook: true }, facebook_connection: { status: 'needs_reconnect' } },
+        'facebook',
+      ),
+    ).toBe('reconnect');
   });
 
   it('takes the old outlook key for the Outlook calendar, in maps and in lists', () => {
     expect(integrationState({ integrations: { outlook: true } }, 'outlook_calendar')).toBe('connected');
     expect(integrationState({ oauth_reconnect_needed: ['outlook'] }, 'outlook_calendar')).toBe('reconnect');
-    expect(integrationAccountLabel({ oauth_accounts: { outlook: '  me@shop.test ' } }, 'outlook_calendar')).toBe('me@shop.test');
+    expect(integrationAccountLabel({ oauth_accounts: { outlook: '  me@shop.test ' } }, 'outlook_calendar')).toBe(
+      'me@shop.test',
+    );
     // The current name wins when a reply carries both.
     expect(integrationMap({ outlook: true, outlook_calendar: false })).toEqual({ outlook_calendar: false });
   });

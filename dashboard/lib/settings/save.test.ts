@@ -40,7 +40,10 @@ describe('the settings body', () => {
         job_payments_webhook_secret: ' whsec_1 ',
         untouched: undefined,
       },
-      { optional: ['city', 'quote_disclaimer'], secrets: ['job_payments_stripe_secret', 'job_payments_webhook_secret'] },
+      {
+        optional: ['city', 'quote_disclaimer'],
+        secrets: ['job_payments_stripe_secret', 'job_payments_webhook_secret'],
+      },
     );
     expect(body).toEqual({
       business_name: 'Acme Plumbing',
@@ -69,9 +72,27 @@ describe('saving', () => {
   });
 
   it.each([
-    ['an API error shows its message', new ApiError('Quiet hours must end after they start.', 422, null), {}, 'Save failed', 'Quiet hours must end after they start.'],
-    ['another failure shows the fallback', new TypeError('Failed to fetch'), {}, 'Save failed', "Couldn't save changes."],
-    ['a screen may name its own texts', new TypeError('x'), { errorTitle: 'Couldn’t save greeting', errorFallback: 'Try again.' }, 'Couldn’t save greeting', 'Try again.'],
+    [
+      'an API error shows its message',
+      new ApiError('Quiet hours must end after they start.', 422, null),
+      {},
+      'Save failed',
+      'Quiet hours must end after they start.',
+    ],
+    [
+      'another failure shows the fallback',
+      new TypeError('Failed to fetch'),
+      {},
+      'Save failed',
+      "Couldn't save changes.",
+    ],
+    [
+      'a screen may name its own texts',
+      new TypeError('x'),
+      { errorTitle: 'Couldn’t save greeting', errorFallback: 'Try again.' },
+      'Couldn’t save greeting',
+      'Try again.',
+    ],
   ])('on failure %s and does not revalidate', async (_name, error, texts, title, description) => {
     const { deps, log, toasts } = fakeDeps(() => Promise.reject(error));
     const outcome = await createSettingsSaver(deps).save({ city: 'Austin' }, { success, ...texts });
@@ -83,7 +104,9 @@ describe('saving', () => {
   it('ignores a second submit while one runs, and reports busy while it does', async () => {
     let finish!: (value: unknown) => void;
     let calls = 0;
-    const { deps, bodies } = fakeDeps(() => (calls++ === 0 ? new Promise((resolve) => (finish = resolve)) : Promise.resolve({})));
+    const { deps, bodies } = fakeDeps(() =>
+      calls++ === 0 ? new Promise((resolve) => (finish = resolve)) : Promise.resolve({}),
+    );
     const busy: boolean[] = [];
     const saver = createSettingsSaver(deps, (saving) => busy.push(saving));
     const first = saver.save({ city: 'A' }, { success });
@@ -97,15 +120,30 @@ describe('saving', () => {
   });
 
   it.each([
-    ['learned prices', { entries_added: 3 }, { kind: 'success', title: 'Ruvo learned your prices', description: 'Ruvo learned 3 list prices from your services.' }],
-    ['nothing learned from priced services', { entries_added: 0 }, { kind: 'success', title: 'Prices not yet learned' }],
+    [
+      'learned prices',
+      { entries_added: 3 },
+      {
+        kind: 'success',
+        title: 'Ruvo learned your prices',
+        description: 'Ruvo learned 3 list prices from your services.',
+      },
+    ],
+    [
+      'nothing learned from priced services',
+      { entries_added: 0 },
+      { kind: 'success', title: 'Prices not yet learned' },
+    ],
     ['no answer about learning', { settings: {} }, { kind: 'info', title: 'Saved' }],
   ])('a reply with %s gives its price-learning toast', async (_name, reply, toast) => {
     const { deps, toasts } = fakeDeps(async () => reply);
     const services = [{ name: 'Drain', price_cents: 9900 }];
     await createSettingsSaver(deps).save(settingsBody({ services }), {
       success: (answer) =>
-        priceLearningToast({ entriesAdded: readEntriesAdded(answer), pricedServiceCount: countPricedServices(services) }),
+        priceLearningToast({
+          entriesAdded: readEntriesAdded(answer),
+          pricedServiceCount: countPricedServices(services),
+        }),
     });
     expect(toasts).toEqual([expect.objectContaining(toast)]);
   });
@@ -129,12 +167,26 @@ describe('price learning', () => {
   });
 
   it('counts priced services', () => {
-    expect(countPricedServices([{ price_cents: 0 }, { price_cents: 500 }, { price_cents: -1 }, { price_cents: '5' }, {}, null])).toBe(2);
+    expect(
+      countPricedServices([
+        { price_cents: 0 },
+        { price_cents: 500 },
+        { price_cents: -1 },
+        { price_cents: '5' },
+        {},
+        null,
+      ]),
+    ).toBe(2);
     expect(countPricedServices('nope')).toBe(0);
   });
 
   it.each([
-    [{ entriesAdded: 1, pricedServiceCount: 1 }, 'success', 'Ruvo learned your prices', 'Ruvo learned 1 list price from your services.'],
+    [
+      { entriesAdded: 1, pricedServiceCount: 1 },
+      'success',
+      'Ruvo learned your prices',
+      'Ruvo learned 1 list price from your services.',
+    ],
     [
       { entriesAdded: 0, pricedServiceCount: 0 },
       'success',

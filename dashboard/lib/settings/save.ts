@@ -54,14 +54,19 @@ export interface SaveTexts {
   errorFallback?: string;
 }
 
-export type SaveOutcome = { status: 'saved'; reply: unknown } | { status: 'failed'; error: unknown } | { status: 'ignored' };
+export type SaveOutcome =
+  { status: 'saved'; reply: unknown } | { status: 'failed'; error: unknown } | { status: 'ignored' };
 
 /** The error toast of a failed save: the API's message when there is one, else the screen's fallback. */
-export function saveErrorToast(error: unknown, texts: Pick<SaveTexts, 'errorTitle' | 'errorFallback'> = {}): ToastInput {
+export function saveErrorToast(
+  error: unknown,
+  texts: Pick<SaveTexts, 'errorTitle' | 'errorFallback'> = {},
+): ToastInput {
   return {
     kind: 'error',
     title: texts.errorTitle ?? SAVE_FAILED_TITLE,
-    description: error instanceof ApiError && error.message ? error.message : (texts.errorFallback ?? SAVE_FAILED_FALLBACK),
+    description:
+      error instanceof ApiError && error.message ? error.message : (texts.errorFallback ?? SAVE_FAILED_FALLBACK),
   };
 }
 
@@ -71,7 +76,10 @@ export interface SettingsSaver {
 }
 
 /** A saver for one screen: one save at a time; `onBusy` hears when a save starts and ends. */
-export function createSettingsSaver(deps: SaveSettingsDeps, onBusy: (saving: boolean) => void = () => {}): SettingsSaver {
+export function createSettingsSaver(
+  deps: SaveSettingsDeps,
+  onBusy: (saving: boolean) => void = () => {},
+): SettingsSaver {
   let saving = false;
   const setSaving = (value: boolean) => {
     saving = value;

@@ -52,10 +52,10 @@ export function fakePage(options: FakePageOptions = {}): FakePage {
   let token = options.token ?? null;
   const invoke: ShellInvoke | null =
     options.invoke === undefined
-      ? (async (cmd: string, args?: Record<string, unknown>) => {
+      ? ((async (cmd: string, args?: Record<string, unknown>) => {
           invoked.push({ cmd, args });
           return null;
-        }) as ShellInvoke
+        }) as ShellInvoke)
       : options.invoke;
 
   const env: ApiClientEnv = {

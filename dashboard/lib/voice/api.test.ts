@@ -4,7 +4,6 @@ import { voiceApi } from './api';
 
 const make = (apiFetch: Parameters<typeof voiceApi>[0]) => voiceApi(apiFetch, async <T>() => ({}) as T);
 
-
 describe('values in request paths', () => {
   itRequestsPaths(make, [
     ['updateVoiceRule', (api) => api.updateVoiceRule(hostile, {}), `${D}/voice/rules/${encoded}`],
@@ -12,7 +11,5 @@ describe('values in request paths', () => {
 });
 
 describe('request bodies and options', () => {
-  itSendsRequests(make, [
-    ['voiceSettings', (api) => api.voiceSettings(), { ignoreUnauthorized: true }],
-  ]);
+  itSendsRequests(make, [['voiceSettings', (api) => api.voiceSettings(), { ignoreUnauthorized: true }]]);
 });

@@ -1,5 +1,11 @@
 import { describe, expect, it } from 'vitest';
-import { accountLabel, businessNameOrDefault, emailInitials, isPlaceholderBusinessName, pickBusinessName } from './business-name';
+import {
+  accountLabel,
+  businessNameOrDefault,
+  emailInitials,
+  isPlaceholderBusinessName,
+  pickBusinessName,
+} from './business-name';
 
 describe('business name', () => {
   it.each([

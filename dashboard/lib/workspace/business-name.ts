@@ -16,7 +16,11 @@ export function isPlaceholderBusinessName(name: unknown): boolean {
 }
 
 /** The first real name of the settings, the client record and the user record, trimmed; undefined when none is. */
-export function pickBusinessName(settingsName: MaybeText, clientName: MaybeText, userName: MaybeText): string | undefined {
+export function pickBusinessName(
+  settingsName: MaybeText,
+  clientName: MaybeText,
+  userName: MaybeText,
+): string | undefined {
   for (const candidate of [settingsName, clientName, userName]) {
     if (!isPlaceholderBusinessName(candidate)) return trimmed(candidate);
   }
@@ -38,7 +42,12 @@ export function accountLabel(displayName: MaybeText, email: MaybeText, notificat
 
 /** The avatar's letters: the first letters of the first two parts of the address (split on blanks, "@" and "."). */
 export function emailInitials(email: MaybeText): string {
-  const parts = trimmed(email).split(/[\s@.]+/).filter(Boolean);
-  const letters = parts.slice(0, 2).map((part) => part[0]!.toUpperCase()).join('');
+  const parts = trimmed(email)
+    .split(/[\s@.]+/)
+    .filter(Boolean);
+  const letters = parts
+    .slice(0, 2)
+    .map((part) => part[0]!.toUpperCase())
+    .join('');
   return letters || '?';
 }

@@ -26,13 +26,27 @@ describe('snapshot view', () => {
   const data = { mode: 'active', last_message_at: '2026-01-01T10:00:00Z', generated_at: '2026-01-01T10:00:05Z' };
 
   it.each([
-    ['signed out', { authenticated: false, data, error: new Error('x') }, { mode: null, loading: false, stale: false, error: undefined }],
+    [
+      'signed out',
+      { authenticated: false, data, error: new Error('x') },
+      { mode: null, loading: false, stale: false, error: undefined },
+    ],
     ['failed', { authenticated: true, data, error: new Error('down') }, { mode: null, loading: false, stale: true }],
-    ['waiting', { authenticated: true, data: undefined, error: undefined }, { mode: null, loading: true, stale: false }],
+    [
+      'waiting',
+      { authenticated: true, data: undefined, error: undefined },
+      { mode: null, loading: true, stale: false },
+    ],
     [
       'answered',
       { authenticated: true, data, error: undefined },
-      { mode: 'live', loading: false, stale: false, lastMessageAt: data.last_message_at, generatedAt: data.generated_at },
+      {
+        mode: 'live',
+        loading: false,
+        stale: false,
+        lastMessageAt: data.last_message_at,
+        generatedAt: data.generated_at,
+      },
     ],
   ])('%s', (_name, state, expected) => {
     expect(snapshotView(state)).toMatchObject(expected);

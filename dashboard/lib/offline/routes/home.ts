@@ -2,13 +2,7 @@
 
 import { DASHBOARD_API as D } from '../../api/paths';
 import type { BackendArea, BackendContext } from '../context';
-import {
-  conversationRows,
-  documentList,
-  documentMode,
-  documentSettings,
-  type LocalBffDocument,
-} from '../document';
+import { conversationRows, documentList, documentMode, documentSettings, type LocalBffDocument } from '../document';
 import { asObject, numberOr, textOr, type JsonObject } from '../json';
 import type { LocalRequest } from '../request';
 import { route } from '../routing';

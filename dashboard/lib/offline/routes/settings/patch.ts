@@ -49,7 +49,13 @@ const CLEARABLE_TEXTS = [
   'quote_disclaimer',
 ] as const;
 
-const KEPT_TEXTS = ['open_hour', 'close_hour', 'ticketing_sync_provider', 'ticketing_sync_direction', 'ticketing_sync_email_to'] as const;
+const KEPT_TEXTS = [
+  'open_hour',
+  'close_hour',
+  'ticketing_sync_provider',
+  'ticketing_sync_direction',
+  'ticketing_sync_email_to',
+] as const;
 const TRIMMED_TEXTS = ['city', 'voice_greeting', 'voice_persona'] as const;
 const KEPT_NUMBERS = ['gbp_autopost_weekday', 'gbp_autopost_hour'] as const;
 
@@ -157,7 +163,11 @@ export function settingsChanges(part: JsonObject, client: JsonObject, current: J
 }
 
 /** What the save changes in the identity: the time zone and alert address live only there. */
-export function identityChanges(part: JsonObject, client: JsonObject, businessName: unknown): Partial<WorkspaceIdentity> {
+export function identityChanges(
+  part: JsonObject,
+  client: JsonObject,
+  businessName: unknown,
+): Partial<WorkspaceIdentity> {
   const changes: { -readonly [K in keyof WorkspaceIdentity]?: WorkspaceIdentity[K] } = {};
   const timezone = Object.prototype.hasOwnProperty.call(part, 'timezone') ? part.timezone : client.timezone;
   if (typeof timezone === 'string' || timezone === null) changes.timezone = trimmedText(timezone);
