@@ -1,5 +1,7 @@
 """Starting the program again while it runs, and the lock without anyone listening."""
 
+import os
+import signal
 import subprocess
 import time
 import unittest
@@ -55,8 +57,11 @@ class ARelaunchedStart(app.RealWindowCase):
 class WithTheLockHeldButNobodyListening(app.RealWindowCase):
     def test_the_start_runs_on_as_a_normal_instance(self):
         lock = self.home.runtime / f"{IDENTIFIER}-sim"
-        holder = subprocess.Popen(["flock", str(lock), "sleep", "120"])
-        self.addCleanup(lambda: (holder.kill(), holder.wait()))
+        # A process group of its own, ended whole: killing flock alone would leave its sleep holding the lock and
+        # the test runner's output pipe open for two minutes.
+        holder = subprocess.Popen(["flock", str(lock), "sleep", "120"], stdin=subprocess.DEVNULL,
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        self.addCleanup(lambda: (os.killpg(holder.pid, signal.SIGKILL), holder.wait()))
         app.wait_until(lambda: lock.exists())
         program, _ = self.start(env=WARN)
         time.sleep(1)
