@@ -8,16 +8,13 @@
 #include "src/shell/command_reply.hpp"
 #include "src/shell/reveal_main_window.hpp"
 #include "src/ipc/command_args.hpp"
+#include "src/ipc/router.hpp"
 #include "src/base/task_runtime.hpp"
 
 namespace ruvo::shell {
 namespace {
 
 using base::Json;
-
-std::string command_not_found(std::string_view command) {
-  return "Command " + std::string(command) + " not found";
-}
 
 // The shortest text that reads back as `value`: plain digits with a decimal point while the point
 // stays within 16 digits of the start (and a few places after it), scientific notation beyond that,
@@ -150,7 +147,7 @@ platform::CommandHandler command_handler(CommandServices services) {
   return [services = std::move(services)](platform::AppHandle& app, platform::InvokeRequest request,
                                           std::shared_ptr<platform::Resolver> resolver) {
     if (!dispatch_command(services, app, request, resolver)) {
-      reply_error(*resolver, command_not_found(request.command));
+      reply_error(*resolver, ipc::command_not_found(request.command));
     }
   };
 }
