@@ -1,6 +1,7 @@
 #include "src/ipc/core_facilities.hpp"
 
 #include "src/ipc/command_args.hpp"
+#include "src/ipc/command_reply.hpp"
 
 #include <functional>
 #include <map>
@@ -39,23 +40,6 @@ base::Result<std::int32_t> int_arg(const platform::InvokeRequest& request, std::
   return static_cast<std::int32_t>(d);
 }
 
-template <typename T>
-void answer(platform::Resolver& resolver, const base::Result<T>& result, const std::function<base::Json(const T&)>& to_json) {
-  if (result) {
-    resolver.resolve(to_json(*result));
-  } else {
-    resolver.reject(result.error());
-  }
-}
-
-void answer(platform::Resolver& resolver, const base::Result<>& result) {
-  if (result) {
-    resolver.resolve(nullptr);
-  } else {
-    resolver.reject(result.error());
-  }
-}
-
 base::Json monitor_json(const platform::Monitor& m) {
   return {{"position", {{"x", m.position.x}, {"y", m.position.y}}},
           {"size", {{"width", m.size.width}, {"height", m.size.height}}},
@@ -77,7 +61,7 @@ Handler window_action(WindowAction action) {
   return [action = std::move(action)](platform::AppHandle& app, platform::InvokeRequest& request, platform::Resolver& resolver) {
     platform::Window* window = target_window(app, request);
     if (!window) return resolver.reject("window not found");
-    answer(resolver, action(*window, request));
+    reply_outcome(resolver, action(*window, request));
   };
 }
 
@@ -85,7 +69,7 @@ Handler window_query(WindowQuery query) {
   return [query = std::move(query)](platform::AppHandle& app, platform::InvokeRequest& request, platform::Resolver& resolver) {
     platform::Window* window = target_window(app, request);
     if (!window) return resolver.reject("window not found");
-    answer<base::Json>(resolver, query(*window), [](const base::Json& j) { return j; });
+    reply_outcome(resolver, query(*window));
   };
 }
 

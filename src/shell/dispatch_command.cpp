@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "src/shell/command_reply.hpp"
 #include "src/shell/reveal_main_window.hpp"
 #include "src/ipc/command_args.hpp"
+#include "src/ipc/command_reply.hpp"
 #include "src/ipc/router.hpp"
 #include "src/base/task_runtime.hpp"
 
@@ -15,6 +15,10 @@ namespace ruvo::shell {
 namespace {
 
 using base::Json;
+using ipc::reply_error;
+using ipc::reply_nothing;
+using ipc::reply_optional_text;
+using ipc::reply_outcome;
 
 // The shortest text that reads back as `value`: plain digits with a decimal point while the point
 // stays within 16 digits of the start (and a few places after it), scientific notation beyond that,
