@@ -1,22 +1,16 @@
-// Helpers shared by the asset tests: the fixture export on disk and programs run from a test.
+// The small fixture export on disk (tests/fixtures/export), as the embedded table of the fixture
+// programs holds it, and its script hashes computed independently of the embed tool.
 #pragma once
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
+#include "tests/support/command.hpp"
+#include "tests/support/files.hpp"
 
-namespace ruvo::testing {
-
-inline std::string read_bytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+namespace ruvo::test_support {
 
 // Every file of the fixture export by its table key.
 inline std::map<std::string, std::string> fixture_files() {
@@ -26,32 +20,10 @@ inline std::map<std::string, std::string> fixture_files() {
     if (entry.is_regular_file()) {
       std::string key(1, '/');
       key += entry.path().lexically_relative(root).generic_string();
-      files[key] = read_bytes(entry.path());
+      files[key] = read_file(entry.path());
     }
   }
   return files;
-}
-
-struct CommandResult {
-  int status = -1;
-  std::string output;  // standard output and standard error together
-};
-
-inline CommandResult run_command(const std::string& command) {
-  CommandResult result;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  if (pipe == nullptr) return result;
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) result.output.append(buffer, n);
-  const int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-inline std::string quoted(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
 }
 
 // The script hashes of the fixture export as Python's HTML parser and hashlib compute them.
@@ -77,4 +49,4 @@ inline IndependentHashes independent_hashes() {
   return hashes;
 }
 
-}  // namespace ruvo::testing
+}  // namespace ruvo::test_support
