@@ -1,18 +1,14 @@
-#include <fmt/format.h>
-#include <set>
-
 #include <gtest/gtest.h>
 
 #include "context/asset_table.hpp"
-#include "tests/assets/test_support.hpp"
-#include "tools/embed/slot_table.hpp"
+#include "tests/support/fixture_export.hpp"
 
 namespace ruvo::context {
 namespace {
 
 TEST(EmbeddedAssets, HoldEveryFixtureFileByteForByte) {
   const EmbeddedAssets assets = embedded_assets();
-  const auto files = testing::fixture_files();
+  const auto files = test_support::fixture_files();
   ASSERT_EQ(assets.assets.entries().size(), files.size());
   for (const auto& [key, bytes] : files) {
     SCOPED_TRACE(key);
@@ -38,7 +34,7 @@ TEST(EmbeddedAssets, FindOnlyExactKeys) {
 
 TEST(EmbeddedAssets, ScriptHashesMatchAnIndependentComputation) {
   const EmbeddedAssets assets = embedded_assets();
-  const testing::IndependentHashes independent = testing::independent_hashes();
+  const test_support::IndependentHashes independent = test_support::independent_hashes();
   ASSERT_FALSE(independent.global.empty());
   ASSERT_EQ(independent.pages.size(), 6u);  // the pages with inline scripts
   for (const AssetEntry& entry : assets.assets.entries()) {
@@ -52,21 +48,6 @@ TEST(EmbeddedAssets, ScriptHashesMatchAnIndependentComputation) {
     for (std::string_view hash : hashes) EXPECT_EQ(hash.size(), 53u);
   }
   EXPECT_EQ(assets.csp_hashes.hashes("/not-a-page.html").size(), independent.global.size());
-}
-
-TEST(SlotTable, FindsEveryKeyOfALargeTableWithinTheProbeBound) {
-  std::vector<std::string> keys;
-  for (int i = 0; i < 20000; ++i) keys.push_back(fmt::format("/_next/static/chunks/{:x}-{}.js", i * 2654435761u, i));
-  const std::vector<std::uint32_t> slots = embed::build_slot_table(keys);
-  EXPECT_LE(embed::longest_probe(slots, keys), embed::kMaxProbes);
-  EXPECT_GE(slots.size(), 2 * keys.size());
-  EXPECT_EQ(slots.size() & (slots.size() - 1), 0u);
-
-  std::vector<AssetEntry> entries;
-  for (const std::string& key : keys) entries.push_back(AssetEntry{key, {}, 0});
-  const AssetTable table(GeneratedAssets{entries, slots});
-  for (const AssetEntry& entry : entries) ASSERT_EQ(table.find(entry.key), &entry);
-  EXPECT_EQ(table.find("/_next/static/chunks/missing.js"), nullptr);
 }
 
 }  // namespace

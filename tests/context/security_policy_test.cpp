@@ -1,4 +1,5 @@
 #include <array>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,9 @@
 namespace ruvo::context {
 namespace {
 
-TEST(ContentSecurityPolicy, HasTheEightDirectivesInOrderWithTheDeploymentsHosts) {
-  const DeploymentSettings deployment{
+// The hosts of one deployment, spelled out so that every expected policy can name them.
+DeploymentSettings test_deployment() {
+  return {
       .ipc_origin = "https://ipc.localhost",
       .web_domain = "ruvo.ai",
       .api_host = "api.ruvo.ai",
@@ -17,7 +19,10 @@ TEST(ContentSecurityPolicy, HasTheEightDirectivesInOrderWithTheDeploymentsHosts)
       .geocoder_host = "nominatim.openstreetmap.org",
       .tile_domain = "tile.openstreetmap.org",
   };
-  EXPECT_EQ(content_security_policy(deployment),
+}
+
+TEST(ContentSecurityPolicy, HasTheEightDirectivesInOrderWithTheDeploymentsHosts) {
+  EXPECT_EQ(content_security_policy(test_deployment()),
             "default-src 'self' ipc: https://ipc.localhost; "
             "img-src 'self' data: blob: https:; "
             "font-src 'self' data:; "
@@ -28,6 +33,19 @@ TEST(ContentSecurityPolicy, HasTheEightDirectivesInOrderWithTheDeploymentsHosts)
             "https://*.onrender.com https://api.stripe.com https://nominatim.openstreetmap.org "
             "https://*.tile.openstreetmap.org; "
             "frame-src 'self' https://ruvo.ai https://*.ruvo.ai; media-src 'self' blob: data: https://api.ruvo.ai");
+}
+
+// Call recordings and voice previews play from the API service and from blob: addresses, the example
+// recording from a data: address; no other outside address may serve media.
+TEST(MediaPolicy, MediaComesFromTheApplicationBlobDataAndTheApiServiceOnly) {
+  const std::string policy = content_security_policy(test_deployment());
+  const std::string directive = "media-src 'self' blob: data: https://api.ruvo.ai";
+  auto at = policy.find(directive);
+  ASSERT_NE(at, std::string::npos) << policy;
+  const auto end = at + directive.size();
+  EXPECT_TRUE(end == policy.size() || policy.compare(end, 1, ";") == 0) << policy;
+  EXPECT_TRUE(at == 0 || policy.compare(at - 2, 2, "; ") == 0) << policy;
+  EXPECT_EQ(policy.find("media-src", end), std::string::npos) << policy;
 }
 
 TEST(PolicyWithScriptHashes, AppendsToScriptSrcAndKeepsEveryOtherDirective) {

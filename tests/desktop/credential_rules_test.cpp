@@ -1,22 +1,13 @@
-// The platform pieces the session store stands on: credential size rule and Windows form, the
-// per-user folders, and the task runtime.
-#include <atomic>
-#include <chrono>
-#include <latch>
-#include <map>
-#include <stdexcept>
-
+// The credential size rule and the credential's Windows form.
 #include <gtest/gtest.h>
 
 #include "src/platform/credential_store_rules.hpp"
-#include "src/platform/task_runtime.hpp"
-#include "src/platform/user_dirs.hpp"
-#include "tests/session/session_test_support.hpp"
+#include "tests/support/utf16_payload.hpp"
 
 namespace ruvo::platform {
 namespace {
 
-using session::testing::payload_of_units;
+using test_support::payload_of_units;
 
 TEST(CredentialStoreRules, SecretLimitIsInUtf16Units) {
   EXPECT_EQ(utf16_length(""), 0u);
@@ -42,61 +33,6 @@ TEST(CredentialStoreRules, SecretLimitIsInUtf16Units) {
 TEST(CredentialStoreRules, WindowsTargetIsUserDotService) {
   EXPECT_EQ(windows_credential_target({"ai.ruvo.desktop", "dashboard_session"}), "dashboard_session.ai.ruvo.desktop");
 }
-
-TEST(UserDirs, LocalAndRoamingFolders) {
-  struct Case {
-    std::map<std::string, std::string> env;
-    std::optional<std::filesystem::path> local;
-    std::optional<std::filesystem::path> roaming;
-  };
-  const Case cases[] = {
-      {{{"LOCALAPPDATA", "/l"}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/l", "/h/.config"},
-      {{{"LOCALAPPDATA", ""}, {"XDG_DATA_HOME", "/x"}, {"XDG_CONFIG_HOME", "/c"}, {"HOME", "/h"}}, "/x", "/c"},
-      {{{"XDG_DATA_HOME", "relative"}, {"XDG_CONFIG_HOME", ""}, {"HOME", "/h"}}, "/h/.local/share", "/h/.config"},
-      {{}, std::nullopt, std::nullopt},
-  };
-  for (const auto& c : cases) {
-    EnvReader env = [&](std::string_view name) -> std::optional<std::string> {
-      auto it = c.env.find(std::string(name));
-      return it == c.env.end() ? std::nullopt : std::optional<std::string>(it->second);
-    };
-    EXPECT_EQ(local_data_dir(env), c.local);
-    EXPECT_EQ(roaming_data_dir(env), c.roaming);
-  }
-}
-
-TEST(TaskRuntime, RunsTasksInParallel) {
-  TaskRuntime runtime(2);
-  std::latch both_running(2);
-  std::latch finished(2);
-  // Each task waits for the other: they only finish if they run at the same time.
-  for (int i = 0; i < 2; ++i) {
-    runtime.spawn([&] {
-      both_running.arrive_and_wait();
-      finished.count_down();
-    });
-  }
-  finished.wait();
-}
-
-TEST(TaskRuntime, AThrowingTaskDoesNotEndItsWorker) {
-  TaskRuntime runtime(1);
-  std::latch after_throw(1);
-  runtime.spawn([] { throw std::runtime_error("boom"); });
-  runtime.spawn([&] { after_throw.count_down(); });
-  after_throw.wait();
-}
-
-TEST(TaskRuntime, FinishesQueuedTasksBeforeItEnds) {
-  std::atomic<int> done = 0;
-  {
-    TaskRuntime runtime(1);
-    for (int i = 0; i < 50; ++i) runtime.spawn([&] { ++done; });
-  }
-  EXPECT_EQ(done, 50);
-}
-
-TEST(TaskRuntime, SharedRuntimeHasAtLeastTwoWorkers) { EXPECT_GE(task_runtime().worker_count(), 2u); }
 
 }  // namespace
 }  // namespace ruvo::platform

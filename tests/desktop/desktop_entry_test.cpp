@@ -1,71 +1,15 @@
-// The registration's Windows values, its freedesktop.org files, and what xdg-mime reads from them.
+// The freedesktop.org entry that starts the application with a link, and the default handler line.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string>
 
-#include "src/main/url_scheme.hpp"
 #include "src/platform/desktop_entry.hpp"
-#include "src/platform/scheme_registry_values.hpp"
-#include "src/platform/testing/fake_app_handle.hpp"
-#include "src/platform/xdg_scheme_registration.hpp"
-#include "tests/window/test_support.hpp"
+#include "tests/support/scheme_registration.hpp"
 
 namespace ruvo::platform {
 namespace {
 
-using testing_support::read_file;
-
-SchemeRegistration registration(std::string exe) {
-  return {.scheme = "ruvo", .product_name = "Ruvo", .identifier = "ai.ruvo.desktop",
-          .description = "URL:ai.ruvo.desktop protocol", .executable = std::move(exe)};
-}
-
-TEST(SchemeRegistration, TheShellDescribesTheRunningExecutable) {
-  testing::FakeAppHandle app(context::build_app_context({}));
-  app.set_paths(AppPaths{.executable = "/opt/Ruvo/ruvo-desktop"});
-  auto r = shell::scheme_registration(app);
-  ASSERT_TRUE(r);
-  EXPECT_EQ(r->scheme, "ruvo");
-  EXPECT_EQ(r->product_name, "Ruvo");
-  EXPECT_EQ(r->description, "URL:ai.ruvo.desktop protocol");
-  EXPECT_EQ(r->executable, "/opt/Ruvo/ruvo-desktop");
-  app.set_paths(AppPaths{});
-  EXPECT_FALSE(shell::scheme_registration(app));
-}
-
-TEST(SchemeRegistryValues, FourValuesInWritingOrderWithTheOrdinaryPath) {
-  auto values = scheme_registry_values(registration("\\\\?\\C:\\Apps\\Ruvo\\Ruvo.exe"));
-  ASSERT_EQ(values.size(), 4u);
-  const RegistryValue want[] = {
-      {"Software\\Classes\\ruvo", "", "URL:ai.ruvo.desktop protocol"},
-      {"Software\\Classes\\ruvo", "URL Protocol", ""},
-      {"Software\\Classes\\ruvo\\DefaultIcon", "", "C:\\Apps\\Ruvo\\Ruvo.exe,0"},
-      {"Software\\Classes\\ruvo\\shell\\open\\command", "", "\"C:\\Apps\\Ruvo\\Ruvo.exe\" \"%1\""},
-  };
-  for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ(values[i].key, want[i].key) << i;
-    EXPECT_EQ(values[i].name, want[i].name) << i;
-    EXPECT_EQ(values[i].data, want[i].data) << i;
-  }
-}
-
-TEST(SchemeRegistryValues, TheLongPathPrefixGoesOnlyWhereThePathMeansTheSameWithoutIt) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"C:\\Apps\\Ruvo.exe", "C:\\Apps\\Ruvo.exe"},
-      {"\\\\?\\C:\\Apps\\Ruvo.exe", "C:\\Apps\\Ruvo.exe"},
-      {"\\\\?\\UNC\\server\\share\\Ruvo.exe", "\\\\server\\share\\Ruvo.exe"},
-      {"\\\\?\\C:\\Apps\\CON\\Ruvo.exe", "\\\\?\\C:\\Apps\\CON\\Ruvo.exe"},
-      {"\\\\?\\C:\\Apps\\trailing.\\Ruvo.exe", "\\\\?\\C:\\Apps\\trailing.\\Ruvo.exe"},
-      {"\\\\?\\C:\\Apps\\a|b\\Ruvo.exe", "\\\\?\\C:\\Apps\\a|b\\Ruvo.exe"},
-      {"\\\\?\\C:\\" + std::string(270, 'a') + "\\Ruvo.exe", "\\\\?\\C:\\" + std::string(270, 'a') + "\\Ruvo.exe"},
-      {"\\\\?\\Volume{0}\\Ruvo.exe", "\\\\?\\Volume{0}\\Ruvo.exe"},
-  };
-  for (const auto& [in, out] : cases) EXPECT_EQ(ordinary_windows_path(in), out) << in;
-}
+using test_support::registration;
 
 TEST(DesktopEntry, StartsTheQuotedExecutableWithTheLink) {
   auto text = desktop_entry_text(registration("/opt/Ruvo/ruvo-desktop"));
@@ -101,45 +45,6 @@ TEST(DesktopEntry, TheDefaultHandlerLineIsSetAndEverythingElseKept) {
   for (const auto& c : cases) {
     EXPECT_EQ(with_default_handler(c.in, "x-scheme-handler/ruvo", "ai.ruvo.desktop.desktop"), c.out) << c.in;
   }
-}
-
-std::string xdg_mime_default(const testing_support::TempDir& home) {
-  std::string command = "env -i PATH=/usr/bin:/bin HOME='" + home.path() + "' XDG_DATA_HOME='" + home.path() +
-                        "/data' XDG_CONFIG_HOME='" + home.path() +
-                        "/config' XDG_DATA_DIRS=/nonexistent xdg-mime query default x-scheme-handler/ruvo 2>&1";
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
-    ::pclose(pipe);
-  }
-  return out;
-}
-
-TEST(XdgSchemeRegistration, XdgMimeNamesTheEntryAndASecondStartRepointsIt) {
-  testing_support::TempDir home;
-  const XdgDirs dirs{.data_home = home / "data", .config_home = home / "config"};
-  std::filesystem::create_directories(dirs.config_home);
-  std::ofstream(dirs.config_home + "/mimeapps.list") << "[Default Applications]\ntext/html=firefox.desktop\n";
-
-  ASSERT_TRUE(register_scheme_xdg(registration("/opt/one/ruvo-desktop"), dirs));
-  EXPECT_EQ(xdg_mime_default(home), "ai.ruvo.desktop.desktop\n");
-  const std::string entry = dirs.data_home + "/applications/ai.ruvo.desktop.desktop";
-  EXPECT_NE(read_file(entry).find("Exec=\"/opt/one/ruvo-desktop\" %u\n"), std::string::npos);
-
-  ASSERT_TRUE(register_scheme_xdg(registration("/opt/two/ruvo-desktop"), dirs));
-  EXPECT_NE(read_file(entry).find("Exec=\"/opt/two/ruvo-desktop\" %u\n"), std::string::npos);
-  EXPECT_EQ(read_file(dirs.config_home + "/mimeapps.list"),
-            "[Default Applications]\ntext/html=firefox.desktop\nx-scheme-handler/ruvo=ai.ruvo.desktop.desktop\n");
-  EXPECT_EQ(xdg_mime_default(home), "ai.ruvo.desktop.desktop\n");
-}
-
-TEST(XdgSchemeRegistration, AFolderThatCannotBeMadeFailsWithItsPath) {
-  testing_support::TempDir home;
-  std::ofstream(home / "data") << "a file where the folder should be";
-  auto result = register_scheme_xdg(registration("/opt/ruvo"), {.data_home = home / "data", .config_home = home / "c"});
-  ASSERT_FALSE(result);
-  EXPECT_NE(result.error().find(home / "data/applications"), std::string::npos) << result.error();
 }
 
 }  // namespace

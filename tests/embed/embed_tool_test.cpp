@@ -1,38 +1,38 @@
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 
 #include <fmt/format.h>
 
 #include <gtest/gtest.h>
 
-#include "tests/assets/test_support.hpp"
+#include "tests/support/command.hpp"
+#include "tests/support/files.hpp"
+#include "tests/support/temp_dir.hpp"
 
-namespace ruvo::testing {
+namespace ruvo::embed {
 namespace {
 
 namespace fs = std::filesystem;
+using test_support::CommandResult;
+using test_support::quoted;
+using test_support::read_file;
+using test_support::run_command;
+using test_support::write_file;
 
 class EmbedTool : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            fmt::format("ruvo-embed-test-{}-{}", ::getpid(), ::testing::UnitTest::GetInstance()->random_seed());
-    fs::remove_all(root_);
+    root_ = temp_.path();
     export_ = root_ / "out";
     out_ = root_ / "gen";
     fs::create_directories(export_ / "login");
-    write(export_ / "index.html", "<script>a()</script>");
-    write(export_ / "login" / "index.html", "<p>login</p>");
-    write(export_ / "app.js", "console.log(1)");
+    write_file(export_ / "index.html", "<script>a()</script>");
+    write_file(export_ / "login" / "index.html", "<p>login</p>");
+    write_file(export_ / "app.js", "console.log(1)");
   }
-  void TearDown() override { fs::remove_all(root_); }
 
-  static void write(const fs::path& path, std::string_view text) {
-    std::ofstream(path, std::ios::binary) << text;
-  }
   CommandResult embed(const fs::path& export_dir) const {
-    return run_command(fmt::format("{} --export {} --out-dir {} --name sample --quality 5", quoted(RUVO_EMBED_TOOL),
+    return run_command(fmt::format("{} --export {} --out-dir {} --name sample --quality 5 2>&1", quoted(RUVO_EMBED_TOOL),
                                    quoted(export_dir.string()), quoted(out_.string())));
   }
   std::vector<fs::file_time_type> output_times() const {
@@ -46,6 +46,7 @@ class EmbedTool : public ::testing::Test {
     }
   }
 
+  test_support::TempDir temp_;
   fs::path root_;
   fs::path export_;
   fs::path out_;
@@ -69,9 +70,9 @@ TEST_F(EmbedTool, RewritesItsOutputsOnlyWhenTheExportChanges) {
   ASSERT_EQ(first.status, 0) << first.output;
   EXPECT_NE(first.output.find("3 files"), std::string::npos) << first.output;
   EXPECT_NE(first.output.find("3 of 3 outputs rewritten"), std::string::npos) << first.output;
-  const std::string source = read_bytes(out_ / "sample.cpp");
+  const std::string source = read_file(out_ / "sample.cpp");
   EXPECT_NE(source.find("\"/login/index.html\"sv"), std::string::npos);
-  EXPECT_NE(read_bytes(out_ / "sample.S").find(".incbin \"" + fs::absolute(out_ / "sample.blob").string() + "\""),
+  EXPECT_NE(read_file(out_ / "sample.S").find(".incbin \"" + fs::absolute(out_ / "sample.blob").string() + "\""),
             std::string::npos);
 
   age_outputs();
@@ -82,17 +83,17 @@ TEST_F(EmbedTool, RewritesItsOutputsOnlyWhenTheExportChanges) {
   EXPECT_EQ(output_times(), before);
 
   // A damaged cache entry is compressed again rather than embedded.
-  for (const auto& entry : fs::directory_iterator(out_ / "sample.cache")) write(entry.path(), "garbage");
+  for (const auto& entry : fs::directory_iterator(out_ / "sample.cache")) write_file(entry.path(), "garbage");
   const CommandResult repaired = embed(export_);
   ASSERT_EQ(repaired.status, 0) << repaired.output;
   EXPECT_NE(repaired.output.find("0 of 3 outputs rewritten"), std::string::npos) << repaired.output;
 
-  write(export_ / "app.js", "console.log(2)");
+  write_file(export_ / "app.js", "console.log(2)");
   const CommandResult changed = embed(export_);
   ASSERT_EQ(changed.status, 0) << changed.output;
-  EXPECT_NE(read_bytes(out_ / "sample.cpp"), source);  // the script's hash changed
+  EXPECT_NE(read_file(out_ / "sample.cpp"), source);  // the script's hash changed
   EXPECT_NE(output_times(), before);
 }
 
 }  // namespace
-}  // namespace ruvo::testing
+}  // namespace ruvo::embed

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "src/platform/ipc_open_rule.hpp"
-#include "src/platform/ipc_reply.hpp"
-
 namespace ruvo::platform {
 namespace {
 
@@ -75,48 +72,6 @@ TEST(IpcCommandNames, FacilityCommandsAndShellCommands) {
     EXPECT_EQ(parsed.facility, c.facility) << c.name;
     EXPECT_EQ(parsed.command, c.command) << c.name;
   }
-}
-
-TEST(IpcOpenRule, AcceptsMailTelephoneAndWebTargetsOnly) {
-  struct Case {
-    std::string_view target;
-    bool accepted;
-  };
-  const Case cases[] = {
-      {"https://ruvo.ai/help", true}, {"http://example.com", true}, {"mailto:owner@example.com", true},
-      {"tel:4155550100", true}, {"tel:+14155550100", true},
-      {"tel:+", false}, {"tel:++1415", false}, {"file:///etc/passwd", false}, {"javascript:alert(1)", false},
-      {"https://", false}, {"ftp://example.com", false}, {"HTTPS://example.com", false},
-      {"  https://example.com", false}, {"data:text/html,x", false}, {"", false}, {"https://x", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(open_rule_accepts(c.target), c.accepted) << c.target;
-}
-
-TEST(IpcReplies, HeadersMarkTheKindAndLetThePageReadThem) {
-  auto ok = success_reply(Json{{"a", 1}});
-  auto err = error_reply("boom");
-  EXPECT_EQ(ok.body, R"({"a":1})");
-  EXPECT_EQ(err.body, R"("boom")");
-  auto header = [](const IpcReply& r, std::string_view name) {
-    for (const auto& [n, v] : reply_headers(r)) if (n == name) return v;
-    return std::string("<none>");
-  };
-  EXPECT_EQ(header(ok, kHeaderResponse), "ok");
-  EXPECT_EQ(header(err, kHeaderResponse), "error");
-  EXPECT_EQ(header(ok, "Access-Control-Allow-Origin"), "app://localhost");
-  EXPECT_EQ(header(ok, "Access-Control-Expose-Headers"), kHeaderResponse);
-  EXPECT_EQ(header(ok, "Content-Type"), "application/json");
-}
-
-TEST(IpcReplies, CallbackScriptsCarryPageTextAsDataNeverAsCode) {
-  EXPECT_EQ(callback_script("12", "13", success_reply(nullptr)),
-            R"(window.__RUVO_IPC__&&window.__RUVO_IPC__.runCallback("12",null))");
-  EXPECT_EQ(callback_script("12", "13", error_reply("no")),
-            R"(window.__RUVO_IPC__&&window.__RUVO_IPC__.runCallback("13","no"))");
-  auto script = callback_script(R"(1");alert(1);(")", "2", success_reply("\u2028</script>"));
-  EXPECT_EQ(script, R"(window.__RUVO_IPC__&&window.__RUVO_IPC__.runCallback("1\");alert(1);(\"","\u2028</script>"))");
-  // Invalid UTF-8 from a command never throws; it is replaced.
-  EXPECT_NO_THROW(success_reply(std::string("\xff\xfe")));
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
-// The session store's rules, against the in-memory credential store and a real session file.
+// The session store's rules when a store fails, against the in-memory credential store that can be told
+// to, and the session file itself. Its rules on a working store run on every credential store in
+// tests/platform/credential_store_test.cpp.
 #include <sys/stat.h>
 
 #include <gmock/gmock.h>
@@ -7,19 +9,18 @@
 #include "src/platform/testing/memory_credential_store.hpp"
 #include "src/session/session_file.hpp"
 #include "src/session/session_store.hpp"
-#include "src/session/session_text.hpp"
-#include "tests/session/session_test_support.hpp"
+#include "tests/support/env_guard.hpp"
+#include "tests/support/files.hpp"
+#include "tests/support/log_capture.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace ruvo::session {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using namespace ruvo::session::testing;
-
-constexpr const char* kTooLongWarning =
-    "warning session: keyring persist failed (Attribute 'password encoded as UTF-16' is longer than platform "
-    "limit of 2560 chars); file backup written";
+using test_support::read_file;
+using test_support::write_file;
 
 class SessionStoreTest : public ::testing::Test {
  protected:
@@ -28,108 +29,13 @@ class SessionStoreTest : public ::testing::Test {
   std::filesystem::path file() const { return dir_.path() / "local" / "ai.ruvo.desktop" / "dashboard_session.json"; }
   std::optional<std::string> credential() const { return credentials_->peek(kSessionCredential); }
 
-  TempDir dir_;
-  EnvGuard env_;
-  LogCapture log_;
+  test_support::TempDir dir_;
+  test_support::EnvGuard env_;
+  test_support::LogCapture log_{log::kSession};
   std::shared_ptr<platform::testing::MemoryCredentialStore> credentials_ =
       std::make_shared<platform::testing::MemoryCredentialStore>();
   SessionStore store_{credentials_};
 };
-
-TEST_F(SessionStoreTest, StoresInBothPlacesAndLoadsTheSameBytes) {
-  const std::string payload = "{\"token\":\"abc\"}\r\n  \xE2\x82\xAC ";  // kept untrimmed, byte for byte
-  ASSERT_TRUE(store_.store_session(payload));
-  EXPECT_EQ(credential(), payload);
-  EXPECT_EQ(read_file(file()), payload);
-  EXPECT_EQ(store_.load_session(), payload);
-  EXPECT_THAT(log_.take(), IsEmpty());
-}
-
-TEST_F(SessionStoreTest, CredentialLimitIsCountedInUtf16Units) {
-  const std::string at_limit = payload_of_units(1280);
-  ASSERT_TRUE(store_.store_session(at_limit));
-  EXPECT_EQ(credential(), at_limit);
-  EXPECT_EQ(read_file(file()), at_limit);
-  EXPECT_THAT(log_.take(), IsEmpty());
-
-  // One unit more: file only, with the warning, and still a success.
-  ASSERT_TRUE(store_.clear_session());
-  const std::string over = payload_of_units(1281);
-  ASSERT_TRUE(store_.store_session(over));
-  EXPECT_EQ(credential(), std::nullopt);
-  EXPECT_EQ(read_file(file()), over);
-  EXPECT_THAT(log_.take(), ElementsAre(kTooLongWarning));
-
-  // Every later load restores it from the file and tries again to put it into the credential.
-  for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(store_.load_session(), over);
-    EXPECT_THAT(log_.take(), ElementsAre("info session: restored from app data file",
-                                         "warning session: could not rehydrate keyring from file: Attribute "
-                                         "'password encoded as UTF-16' is longer than platform limit of 2560 "
-                                         "chars"));
-  }
-}
-
-TEST_F(SessionStoreTest, PayloadTooLongForTheCredentialDoesNotBringTheOlderSessionBack) {
-  ASSERT_TRUE(store_.store_session("older session"));
-  const std::string newer = payload_of_units(1281);
-  ASSERT_TRUE(store_.store_session(newer));
-  EXPECT_THAT(log_.take(), ElementsAre(kTooLongWarning));
-  EXPECT_EQ(credential(), std::nullopt);
-  EXPECT_EQ(store_.load_session(), newer);
-  EXPECT_EQ(read_file(file()), newer);
-}
-
-TEST_F(SessionStoreTest, BlankPayloadsClearBothStores) {
-  for (const std::string blank : {"", "   ", "\t\r\n\v\f", "\xC2\xA0\xE3\x80\x80\xE2\x80\xA8"}) {
-    ASSERT_TRUE(store_.store_session("session"));
-    ASSERT_TRUE(store_.store_session(blank)) << "payload '" << blank << "'";
-    EXPECT_EQ(credential(), std::nullopt);
-    EXPECT_FALSE(std::filesystem::exists(file()));
-    EXPECT_EQ(store_.load_session(), std::nullopt);
-  }
-  // A zero-width space is not white space: it is a session.
-  ASSERT_TRUE(store_.store_session("\xE2\x80\x8B"));
-  EXPECT_EQ(store_.load_session(), "\xE2\x80\x8B");
-}
-
-TEST_F(SessionStoreTest, LoadRepairsWhicheverCopyIsMissing) {
-  // Only the file: returned, logged once, and the credential recreated so the next load is silent.
-  write_file(file(), "from file");
-  EXPECT_EQ(store_.load_session(), "from file");
-  EXPECT_THAT(log_.take(), ElementsAre("info session: restored from app data file"));
-  EXPECT_EQ(credential(), "from file");
-  EXPECT_EQ(store_.load_session(), "from file");
-  EXPECT_THAT(log_.take(), IsEmpty());
-
-  // Only the credential: returned and the file recreated, silently.
-  std::filesystem::remove(file());
-  credentials_->put(kSessionCredential, "from keyring");
-  EXPECT_EQ(store_.load_session(), "from keyring");
-  EXPECT_EQ(read_file(file()), "from keyring");
-  EXPECT_THAT(log_.take(), IsEmpty());
-}
-
-TEST_F(SessionStoreTest, CredentialWinsOverTheFileUnlessItIsBlank) {
-  write_file(file(), "file session");
-  credentials_->put(kSessionCredential, "keyring session");
-  EXPECT_EQ(store_.load_session(), "keyring session");
-  EXPECT_EQ(read_file(file()), "keyring session");
-
-  write_file(file(), "file session");
-  credentials_->put(kSessionCredential, " \t ");
-  EXPECT_EQ(store_.load_session(), "file session");
-  EXPECT_EQ(credential(), "file session");
-}
-
-TEST_F(SessionStoreTest, UnusableFilesReadAsNoSession) {
-  for (const std::string content : {"", "  \n", "\xC3\x28", "\xED\xA0\x80", "\xC0\xAF"}) {
-    write_file(file(), content);
-    EXPECT_EQ(store_.load_session(), std::nullopt);
-    EXPECT_EQ(credential(), std::nullopt);
-  }
-  EXPECT_THAT(log_.take(), IsEmpty());
-}
 
 TEST_F(SessionStoreTest, KeyringReadFailureFallsBackToTheFile) {
   write_file(file(), "file session");
@@ -172,20 +78,6 @@ TEST_F(SessionStoreTest, BothStoresFailingReturnsTheCredentialErrorAndKeepsThePr
   EXPECT_EQ(read_file(file()), "previous");
 }
 
-TEST_F(SessionStoreTest, WithoutAnyDataFolderOnlyTheCredentialIsUsed) {
-  env_.unset("LOCALAPPDATA");
-  env_.unset("XDG_DATA_HOME");
-  env_.unset("HOME");
-  EXPECT_EQ(session_file_path(), std::nullopt);
-  ASSERT_TRUE(store_.store_session("keyring only"));
-  EXPECT_THAT(log_.take(), ElementsAre("warning session: file persist failed (no app-data directory for session "
-                                       "file); keyring written"));
-  EXPECT_EQ(store_.load_session(), "keyring only");
-  ASSERT_TRUE(store_.clear_session());
-  EXPECT_EQ(credential(), std::nullopt);
-  EXPECT_EQ(store_.load_session(), std::nullopt);
-}
-
 TEST_F(SessionStoreTest, ClearingTwiceSucceedsAndReportsOnlyCredentialFailures) {
   ASSERT_TRUE(store_.store_session("session"));
   EXPECT_TRUE(store_.clear_session());
@@ -221,18 +113,6 @@ TEST_F(SessionStoreTest, SessionFileIsOwnerOnlyAndReplacedWhole) {
     names.push_back(entry.path().filename().string());
   }
   EXPECT_THAT(names, ElementsAre("dashboard_session.json"));  // no temporary file left behind
-}
-
-TEST(SessionText, BlankAndUtf8Rules) {
-  EXPECT_TRUE(is_blank(""));
-  EXPECT_TRUE(is_blank(" \t\n\xC2\x85\xE1\x9A\x80\xE2\x80\x8A\xE2\x80\xAF\xE2\x81\x9F"));
-  EXPECT_FALSE(is_blank(" x "));
-  EXPECT_FALSE(is_blank("\xE2\x80\x8B"));  // zero-width space
-  EXPECT_FALSE(is_blank(" \xFF"));
-  EXPECT_TRUE(is_valid_utf8("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"));
-  for (const char* bad : {"\xC0\x80", "\xE0\x80\x80", "\xED\xBF\xBF", "\xF4\x90\x80\x80", "\xE2\x82", "\x80"}) {
-    EXPECT_FALSE(is_valid_utf8(bad)) << bad;
-  }
 }
 
 }  // namespace

@@ -13,7 +13,10 @@
 #include "src/platform/testing/fake_app_handle.hpp"
 #include "src/platform/testing/memory_credential_store.hpp"
 #include "src/platform/testing/recording_resolver.hpp"
-#include "tests/session/session_test_support.hpp"
+#include "tests/support/env_guard.hpp"
+#include "tests/support/files.hpp"
+#include "tests/support/log_capture.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace ruvo::shell {
 namespace {
@@ -68,9 +71,9 @@ class DispatchCommandTest : public ::testing::Test {
   std::filesystem::path file() const { return dir_.path() / "ai.ruvo.desktop" / "dashboard_session.json"; }
   std::optional<std::string> credential() const { return credentials_->peek(session::kSessionCredential); }
 
-  session::testing::TempDir dir_;
-  session::testing::EnvGuard env_;
-  session::testing::LogCapture log_;
+  test_support::TempDir dir_;
+  test_support::EnvGuard env_;
+  test_support::LogCapture log_{log::kSession};
   platform::testing::FakeAppHandle app_;
   std::shared_ptr<platform::testing::MemoryCredentialStore> credentials_ =
       std::make_shared<platform::testing::MemoryCredentialStore>();
@@ -129,7 +132,7 @@ TEST_F(DispatchCommandTest, SessionCommandsRoundTrip) {
   expect_resolved(*invoke("load_dashboard_session"), nullptr);  // null, never ""
   expect_resolved(*invoke("store_dashboard_session", Json{{"payload", "{\"token\":\"t\"}"}}), nullptr);
   EXPECT_EQ(credential(), "{\"token\":\"t\"}");
-  EXPECT_EQ(session::testing::read_file(file()), "{\"token\":\"t\"}");
+  EXPECT_EQ(test_support::read_file(file()), "{\"token\":\"t\"}");
   // Arguments of commands that take none are ignored.
   expect_resolved(*invoke("load_dashboard_session", Json{{"payload", 5}}), "{\"token\":\"t\"}");
   expect_resolved(*invoke("clear_dashboard_session", Json::array({1, 2})), nullptr);

@@ -11,7 +11,9 @@
 #include "src/platform/deep_link.hpp"
 #include "src/platform/logging.hpp"
 #include "src/platform/testing/fake_app_handle.hpp"
-#include "tests/window/test_support.hpp"
+#include "tests/shell/window_changes.hpp"
+#include "tests/support/files.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace ruvo::shell {
 namespace {
@@ -19,8 +21,8 @@ namespace {
 using platform::TrayIconEvent;
 using platform::testing::FakeAppHandle;
 using platform::testing::FakeWindow;
-using testing_support::changes;
-using testing_support::read_file;
+using test_support::read_file;
+using testing::changes;
 using Strings = std::vector<std::string>;
 
 class ShellHandlers : public ::testing::Test {
@@ -46,7 +48,7 @@ class ShellHandlers : public ::testing::Test {
     return ::testing::internal::GetCapturedStderr();
   }
 
-  testing_support::TempDir dir;
+  test_support::TempDir dir;
   FakeAppHandle app{context::build_app_context({})};
   FakeWindow& main = app.add_window("main");
 };

@@ -1,43 +1,13 @@
-// What the window tests share: a fresh folder per test, reading a file back whole, and the requests
-// a fake window received that change it.
+// The requests a fake window received that change it.
 #pragma once
 
-#include <stdlib.h>
-
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "src/platform/testing/fake_window.hpp"
 
-namespace ruvo::testing_support {
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ruvo-window-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
-inline std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+namespace ruvo::shell::testing {
 
 // The requests that change the window, in order (its queries left out), with sizes and positions
 // spelled out: "set_size 1200x720", "set_position 100,40".
@@ -59,4 +29,4 @@ inline std::vector<std::string> changes(const platform::testing::FakeWindow& win
   return out;
 }
 
-}  // namespace ruvo::testing_support
+}  // namespace ruvo::shell::testing

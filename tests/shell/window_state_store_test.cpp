@@ -7,13 +7,14 @@
 #include "src/main/window_state_store.hpp"
 #include "src/platform/logging.hpp"
 #include "src/platform/testing/fake_app_handle.hpp"
-#include "tests/window/test_support.hpp"
+#include "tests/shell/window_changes.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace ruvo::shell {
 namespace {
 
 using platform::testing::FakeAppHandle;
-using testing_support::changes;
+using testing::changes;
 using Strings = std::vector<std::string>;
 
 class WindowStateStore : public ::testing::Test {
@@ -39,7 +40,7 @@ class WindowStateStore : public ::testing::Test {
     return state;
   }
 
-  testing_support::TempDir dir;
+  test_support::TempDir dir;
   FakeAppHandle app;
   std::vector<platform::Monitor> monitors{{.position = {0, 0}, .size = {1920, 1080}}};
 };

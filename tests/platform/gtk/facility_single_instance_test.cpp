@@ -15,7 +15,7 @@
 #include "src/platform/gtk/facility_single_instance.hpp"
 #include "src/platform/relaunch_marker.hpp"
 #include "src/platform/testing/fake_app_handle.hpp"
-#include "tests/window/test_support.hpp"
+#include "tests/support/temp_dir.hpp"
 
 namespace ruvo::platform::gtk {
 namespace {
@@ -26,7 +26,7 @@ constexpr int kRanOn = 42;
 class SingleInstanceFacility : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    runtime_ = new testing_support::TempDir();
+    runtime_ = new test_support::TempDir();
     ::setenv("XDG_RUNTIME_DIR", runtime_->path().c_str(), 1);
   }
   static void TearDownTestSuite() { delete runtime_; }
@@ -66,9 +66,9 @@ class SingleInstanceFacility : public ::testing::Test {
     return -2;
   }
 
-  static testing_support::TempDir* runtime_;
+  static test_support::TempDir* runtime_;
 };
-testing_support::TempDir* SingleInstanceFacility::runtime_ = nullptr;
+test_support::TempDir* SingleInstanceFacility::runtime_ = nullptr;
 
 TEST_F(SingleInstanceFacility, ASecondStartHandsOverItsFolderAndArgumentsAndEndsWithZero) {
   testing::FakeAppHandle first(context::build_app_context({}));
