@@ -268,11 +268,12 @@ TEST_F(UpdateInstall, WindowsPackagesStartTheirInstallerWithTheRunningArguments)
   const std::string setup = "MZ\x90\x00 installer executable"s;
   auto zip_file = temp_.path() / "update.zip";
   write_file(temp_.path() / "setup.bin", setup);
-  ASSERT_EQ(run("'" + std::string(RUVO_TEST_PYTHON3) + "' -c \"import sys, zipfile\n"
+  ASSERT_EQ(run_command("'" + std::string(RUVO_TEST_PYTHON3) + "' -c \"import sys, zipfile\n"
                 "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
                 "    z.writestr('readme.txt', 'read me')\n"
                 "    z.write(sys.argv[2], 'Ruvo_1.2.0_x64-setup.EXE')\n\" '" +
-                zip_file.string() + "' '" + (temp_.path() / "setup.bin").string() + "'"),
+                zip_file.string() + "' '" + (temp_.path() / "setup.bin").string() + "'")
+                .status,
             0);
   const std::string zip = read_file(zip_file);
 

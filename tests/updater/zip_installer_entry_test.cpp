@@ -17,8 +17,9 @@ std::string make_zip(const TempDir& temp, const std::string& entries_python, boo
                        "    for name, data in " +
                        entries_python + ":\n        z.writestr(name, data)\n";
   write_file(temp.path() / "make_zip.py", script);
-  EXPECT_EQ(run("'" + std::string(RUVO_TEST_PYTHON3) + "' '" + (temp.path() / "make_zip.py").string() + "' '" +
-                path.string() + "'"),
+  EXPECT_EQ(run_command("'" + std::string(RUVO_TEST_PYTHON3) + "' '" + (temp.path() / "make_zip.py").string() + "' '" +
+                path.string() + "'")
+                .status,
             0);
   return read_file(path);
 }

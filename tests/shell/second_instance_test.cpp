@@ -1,0 +1,60 @@
+// A second start handed over to the running instance, and revealing the main window.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "src/shell/reveal_main_window.hpp"
+#include "src/desktop/deep_link.hpp"
+#include "tests/shell/shell_handlers.hpp"
+#include "tests/shell/window_changes.hpp"
+
+namespace ruvo::shell {
+namespace {
+
+using platform::testing::FakeAppHandle;
+using platform::testing::FakeWindow;
+using testing::changes;
+using testing::ShellHandlers;
+using Strings = std::vector<std::string>;
+
+TEST_F(ShellHandlers, RevealAndSecondStartWithoutAMainWindowDoNothing) {
+  FakeAppHandle empty;
+  reveal_main_window(empty);
+  on_second_instance(empty, {"ruvo-desktop"}, "/");
+}
+
+TEST_F(ShellHandlers, SecondStartFocusesOnlyAVisibleUnminimisedWindow) {
+  struct Case {
+    bool visible, minimized;
+    std::size_t focus_requests;
+  };
+  std::size_t seen = 0;
+  for (const auto& c : {Case{true, false, 1}, Case{false, false, 0}, Case{true, true, 0}}) {
+    set(main, [&](auto& s) {
+      s.visible = c.visible;
+      s.minimized = c.minimized;
+    });
+    on_second_instance(app, {"/opt/Ruvo/ruvo-desktop", "ruvo://dashboard"}, "/home/u");
+    auto now = changes(main);
+    EXPECT_EQ(now.size() - seen, c.focus_requests) << c.visible << c.minimized;
+    if (now.size() > seen) EXPECT_EQ(now.back(), "set_focus");
+    seen = now.size();
+  }
+  EXPECT_TRUE(main.state().minimized);  // a minimised window stays so
+}
+
+TEST_F(ShellHandlers, SecondStartPassesItsLinkToTheDeepLinkInbox) {
+  auto inbox = std::make_shared<desktop::DeepLinkInbox>(
+      Strings{"ruvo"}, [this](std::string_view e, const base::Json& p) { app.emit(e, p); }, [] { return true; });
+  app.state().manage(inbox);
+  on_second_instance(app, {"/opt/Ruvo/ruvo-desktop", "ruvo://dashboard/settings/integrations?oauth=connected"}, "/");
+  on_second_instance(app, {"/opt/Ruvo/ruvo-desktop"}, "/");
+  auto emitted = app.emitted();
+  ASSERT_EQ(emitted.size(), 1u);
+  EXPECT_EQ(emitted[0].first, "deep-link://new-url");
+  EXPECT_EQ(emitted[0].second.dump(), R"(["ruvo://dashboard/settings/integrations?oauth=connected"])");
+  EXPECT_EQ(changes(main), (Strings{"set_focus", "set_focus"}));
+}
+
+}  // namespace
+}  // namespace ruvo::shell
