@@ -7,8 +7,8 @@
 #include <spdlog/spdlog.h>
 
 #include "context/security_policy.hpp"
-#include "src/assets/path_key.hpp"
 #include "src/assets/content_type.hpp"
+#include "src/assets/path_key.hpp"
 
 namespace ruvo::assets {
 namespace {

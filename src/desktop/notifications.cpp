@@ -28,7 +28,8 @@ struct Shown {
 };
 
 bool icon_name(const std::string& s) {
-  return !s.empty() && std::ranges::all_of(s, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == '.'; });
+  return !s.empty() &&
+         std::ranges::all_of(s, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == '.'; });
 }
 
 std::string text_of(const Json& options, const char* key) {
@@ -191,8 +192,8 @@ class NotificationFacility final : public ipc::TableFacility {
     if (auto type = action_types_.find(text_of(options, "actionTypeId")); type != action_types_.end()) {
       content.actions = type->second;
     }
-    service_->show(content, [this, shown = std::move(shown), resolver = std::move(resolver)](
-                                base::Result<NotificationService::Id> id) mutable {
+    service_->show(content, [this, shown = std::move(shown),
+                             resolver = std::move(resolver)](base::Result<NotificationService::Id> id) mutable {
       if (!id) {
         if (resolver) resolver->reject(id.error());
         return;
@@ -221,7 +222,8 @@ class NotificationFacility final : public ipc::TableFacility {
   void on_action(NotificationService::Id server_id, std::string action) {
     auto it = shown_.find(server_id);
     if (it == shown_.end()) return;  // not one of ours
-    Json payload = {{"actionId", action == platform::kNotificationClicked ? "tap" : action}, {"notification", page_record(it->second)}};
+    Json payload = {{"actionId", action == platform::kNotificationClicked ? "tap" : action},
+                    {"notification", page_record(it->second)}};
     if (it->second.auto_cancel) {
       service_->close(server_id);
       shown_.erase(it);

@@ -28,7 +28,7 @@ struct IpcRequest {
   std::string content_type;  // "application/json", or "application/octet-stream" for raw bytes
   std::string body;
   std::string invoke_key;
-  std::string callback;        // ids of the page's success and error callbacks
+  std::string callback;  // ids of the page's success and error callbacks
   std::string error_callback;
   // Who sent it: the Origin the page's request carried (the fetch channel) and the address of the
   // document the sending view shows, as the shell knows it. Empty when unknown.

@@ -18,9 +18,7 @@ namespace ruvo::session {
 namespace fs = std::filesystem;
 namespace {
 
-std::unexpected<std::string> system_error(int code) {
-  return std::unexpected(std::generic_category().message(code));
-}
+std::unexpected<std::string> system_error(int code) { return std::unexpected(std::generic_category().message(code)); }
 
 std::unexpected<std::string> system_error(const std::error_code& code) { return std::unexpected(code.message()); }
 
@@ -48,8 +46,8 @@ base::Result<> write_private_file(const fs::path& path, std::string_view payload
   std::error_code mode_error;
   // Restricted before a byte of the secret is in it.
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, mode_error);
-  bool written = !mode_error && std::fwrite(payload.data(), 1, payload.size(), file) == payload.size() &&
-                 std::fflush(file) == 0;
+  bool written =
+      !mode_error && std::fwrite(payload.data(), 1, payload.size(), file) == payload.size() && std::fflush(file) == 0;
   int error = errno;
 #if defined(__unix__)
   if (written && ::fsync(::fileno(file)) != 0) written = false, error = errno;

@@ -1,7 +1,7 @@
 #include "src/session/store.hpp"
 
-#include "src/session/file.hpp"
 #include "src/base/logging.hpp"
+#include "src/session/file.hpp"
 #include "src/session/text.hpp"
 
 namespace ruvo::session {
@@ -36,7 +36,8 @@ base::Result<> SessionStore::store_session(std::string_view payload) const {
     return {};
   }
   if (file) {
-    base::log::warn(base::log::kSession, "session: keyring persist failed (" + credential.error() + "); file backup written");
+    base::log::warn(base::log::kSession,
+                    "session: keyring persist failed (" + credential.error() + "); file backup written");
     // The credential still holds the previous payload and would win over the newer file on the next
     // load, handing the user an older session back. Without it, the file is what loads.
     if (auto removed = credentials_->remove(kSessionCredential); !removed) {

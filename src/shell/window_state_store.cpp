@@ -1,9 +1,9 @@
 #include "src/shell/window_state_store.hpp"
 
-#include "src/shell/window_state.hpp"
-#include "src/shell/reveal_main_window.hpp"
 #include "src/base/logging.hpp"
 #include "src/base/whole_file.hpp"
+#include "src/shell/reveal_main_window.hpp"
+#include "src/shell/window_state.hpp"
 
 namespace ruvo::shell {
 namespace {

@@ -23,9 +23,7 @@ class Reader {
  public:
   explicit Reader(std::string_view data) : data_(data) {}
   bool has(std::size_t at, std::size_t length) const { return at <= data_.size() && length <= data_.size() - at; }
-  std::uint16_t u16(std::size_t at) const {
-    return static_cast<std::uint16_t>(byte(at) | byte(at + 1) << 8);
-  }
+  std::uint16_t u16(std::size_t at) const { return static_cast<std::uint16_t>(byte(at) | byte(at + 1) << 8); }
   std::uint32_t u32(std::size_t at) const { return u16(at) | static_cast<std::uint32_t>(u16(at + 2)) << 16; }
   std::string_view slice(std::size_t at, std::size_t length) const { return data_.substr(at, length); }
   std::size_t size() const { return data_.size(); }
@@ -119,8 +117,8 @@ std::expected<ZipInstallerEntry, std::string> zip_installer_entry(std::string_vi
       return std::unexpected("the installer in the zip package uses an unknown compression method " +
                              std::to_string(method));
     }
-    auto actual = crc32(0, reinterpret_cast<const Bytef*>(entry.content.data()),
-                        static_cast<uInt>(entry.content.size()));
+    auto actual =
+        crc32(0, reinterpret_cast<const Bytef*>(entry.content.data()), static_cast<uInt>(entry.content.size()));
     if (actual != crc) return std::unexpected(std::string("the installer in the zip package is damaged"));
     return entry;
   }

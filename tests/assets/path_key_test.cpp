@@ -49,9 +49,13 @@ TEST(PercentDecodeLossy, DecodesBytesThenReplacesInvalidUtf8) {
       {"%G1", "%G1"},
       // Bytes that are not UTF-8 become U+FFFD, one per maximal invalid subsequence.
       {"%FF", "\xEF\xBF\xBD"},
-      {"a%80b", "a\xEF\xBF\xBD" "b"},
+      {"a%80b",
+       "a\xEF\xBF\xBD"
+       "b"},
       {"%E2%82", "\xEF\xBF\xBD"},
-      {"%E2%82x", "\xEF\xBF\xBD" "x"},
+      {"%E2%82x",
+       "\xEF\xBF\xBD"
+       "x"},
       {"%C0%AF", "\xEF\xBF\xBD\xEF\xBF\xBD"},
       {"%ED%A0%80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
       {"%F4%90%80%80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},

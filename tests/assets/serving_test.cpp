@@ -88,8 +88,8 @@ TEST(ServeAppRequest, PagePolicyListsEveryScriptFileThenThePagesInlineScripts) {
   const context::AppContext context = fixture_context();
   const test_support::IndependentHashes independent = test_support::independent_hashes();
   ASSERT_EQ(independent.global.size(), 3u);
-  const std::string script_src =
-      std::string("script-src 'self' 'unsafe-inline' 'unsafe-eval' ipc: ") + std::string(context::deployment().ipc_origin);
+  const std::string script_src = std::string("script-src 'self' 'unsafe-inline' 'unsafe-eval' ipc: ") +
+                                 std::string(context::deployment().ipc_origin);
   ASSERT_NE(context.config.security.csp.find(script_src + ";"), std::string::npos);
 
   for (const auto& [target, page] : {std::pair{"/", "/index.html"}, std::pair{"/login", "/login/index.html"},

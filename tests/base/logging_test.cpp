@@ -33,8 +33,7 @@ TEST(LogFilter, TheMostSpecificDirectiveDecides) {
 
 TEST(LogFilter, InvalidDirectivesAreCollectedAndIgnored) {
   auto filter = parse_filter("loud,=warn,ruvo_desktop=loud,ruvo desktop=info,info");
-  EXPECT_EQ(filter.invalid,
-            (std::vector<std::string>{"loud", "=warn", "ruvo_desktop=loud", "ruvo desktop=info"}));
+  EXPECT_EQ(filter.invalid, (std::vector<std::string>{"loud", "=warn", "ruvo_desktop=loud", "ruvo desktop=info"}));
   EXPECT_EQ(filter.max_level("ruvo_desktop"), Level::Info);
 }
 
@@ -53,7 +52,8 @@ TEST(LogOutput, WithoutAFilterOnlyErrorsAreWritten) {
   error(kShell, "something broke");
   auto out = testing::internal::GetCapturedStderr();
   EXPECT_EQ(out.find("window-state"), std::string::npos);
-  EXPECT_TRUE(std::regex_search(out, std::regex(R"(^\[\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ ERROR ruvo_desktop\] something broke\n$)")))
+  EXPECT_TRUE(std::regex_search(
+      out, std::regex(R"(^\[\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ ERROR ruvo_desktop\] something broke\n$)")))
       << out;
 }
 
@@ -65,7 +65,8 @@ TEST(LogOutput, ALineCarriesUtcTimeLevelAndTargetInBracketsThenTheMessage) {
   info(kShell, "hidden");
   auto out = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(std::regex_search(
-      out, std::regex(R"(\[\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ WARN  ruvo_desktop\] ruvo tray icon setup failed: no tray\n)")))
+      out,
+      std::regex(R"(\[\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ WARN  ruvo_desktop\] ruvo tray icon setup failed: no tray\n)")))
       << out;
   EXPECT_NE(out.find("INFO  ruvo_desktop::session] restored"), std::string::npos) << out;
   EXPECT_EQ(out.find("hidden"), std::string::npos) << out;

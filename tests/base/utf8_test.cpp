@@ -13,13 +13,17 @@ TEST(Utf8Lossy, ReplacesEachMaximalInvalidSubsequenceOnce) {
   const Case cases[] = {
       {"plain", "plain"},
       {"\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", "\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80"},
-      {"a\x80" "b", "a" + r + "b"},
-      {"\xe2\x82", r},                     // truncated three-byte sequence: one replacement
-      {"\xe2\x82" "a", r + "a"},
+      {"a\x80"
+       "b",
+       "a" + r + "b"},
+      {"\xe2\x82", r},  // truncated three-byte sequence: one replacement
+      {"\xe2\x82"
+       "a",
+       r + "a"},
       {"\xf0\x9f\x98", r},
-      {"\xc0\xaf", r + r},                 // overlong: each byte on its own
-      {"\xed\xa0\x80", r + r + r},         // surrogate
-      {"\xf4\x90\x80\x80", r + r + r + r}, // above U+10FFFF
+      {"\xc0\xaf", r + r},                  // overlong: each byte on its own
+      {"\xed\xa0\x80", r + r + r},          // surrogate
+      {"\xf4\x90\x80\x80", r + r + r + r},  // above U+10FFFF
       {"\xff", r},
   };
   for (const auto& c : cases) {

@@ -24,8 +24,8 @@ TEST(EmbeddedAssets, HoldEveryFixtureFileByteForByte) {
 TEST(EmbeddedAssets, FindOnlyExactKeys) {
   const AssetTable table = embedded_assets().assets;
   for (const AssetEntry& entry : table.entries()) EXPECT_EQ(table.find(entry.key), &entry);
-  for (std::string_view key : {"index.html", "/INDEX.html", "/index.htm", "/index.html/", "/index.html ", "",
-                               "/", "/login", "/login/", "/_next/static/chunks/A.js", "/media/cafe menu.txt"}) {
+  for (std::string_view key : {"index.html", "/INDEX.html", "/index.htm", "/index.html/", "/index.html ", "", "/",
+                               "/login", "/login/", "/_next/static/chunks/A.js", "/media/cafe menu.txt"}) {
     EXPECT_EQ(table.find(key), nullptr) << key;
     EXPECT_EQ(table.get(key), std::nullopt) << key;
   }

@@ -22,28 +22,55 @@ struct GrantCase {
 TEST(Capabilities, GrantExactlyTheListedFacilityCommandsToMain) {
   const GrantCase cases[] = {
       // The eight window actions, and the window's getters.
-      {"window", "hide", true}, {"window", "maximize", true}, {"window", "set_focus", true},
-      {"window", "set_position", true}, {"window", "set_size", true}, {"window", "show", true},
-      {"window", "unmaximize", true}, {"window", "unminimize", true}, {"window", "inner_size", true},
-      {"window", "is_visible", true}, {"window", "title", true},
+      {"window", "hide", true},
+      {"window", "maximize", true},
+      {"window", "set_focus", true},
+      {"window", "set_position", true},
+      {"window", "set_size", true},
+      {"window", "show", true},
+      {"window", "unmaximize", true},
+      {"window", "unminimize", true},
+      {"window", "inner_size", true},
+      {"window", "is_visible", true},
+      {"window", "title", true},
       // No other window action.
-      {"window", "close", false}, {"window", "minimize", false}, {"window", "set_title", false},
-      {"window", "destroy", false}, {"window", "set_fullscreen", false},
+      {"window", "close", false},
+      {"window", "minimize", false},
+      {"window", "set_title", false},
+      {"window", "destroy", false},
+      {"window", "set_fullscreen", false},
       // Events: the four of their default set.
-      {"event", "emit", true}, {"event", "emit_to", true}, {"event", "listen", true}, {"event", "unlisten", true},
+      {"event", "emit", true},
+      {"event", "emit_to", true},
+      {"event", "listen", true},
+      {"event", "unlisten", true},
       // Opening links: open only.
-      {"shell", "open", true}, {"shell", "execute", false}, {"shell", "spawn", false}, {"shell", "kill", false},
+      {"shell", "open", true},
+      {"shell", "execute", false},
+      {"shell", "spawn", false},
+      {"shell", "kill", false},
       // Notifications: all sixteen.
-      {"notification", "is_permission_granted", true}, {"notification", "request_permission", true},
-      {"notification", "notify", true}, {"notification", "register_listener", true},
+      {"notification", "is_permission_granted", true},
+      {"notification", "request_permission", true},
+      {"notification", "notify", true},
+      {"notification", "register_listener", true},
       {"notification", "list_channels", true},
       // Updates: four; deep links: get_current only.
-      {"updater", "check", true}, {"updater", "download", true}, {"updater", "install", true},
-      {"updater", "download_and_install", true}, {"deep-link", "get_current", true},
-      {"deep-link", "register", false}, {"deep-link", "unregister", false}, {"deep-link", "is_registered", false},
+      {"updater", "check", true},
+      {"updater", "download", true},
+      {"updater", "install", true},
+      {"updater", "download_and_install", true},
+      {"deep-link", "get_current", true},
+      {"deep-link", "register", false},
+      {"deep-link", "unregister", false},
+      {"deep-link", "is_registered", false},
       // Nothing of a facility that is not registered; names are exact.
-      {"opener", "open_url", false}, {"fs", "read_file", false}, {"Window", "show", false}, {"window", "Show", false},
-      {"window", "show ", false}, {"", "", false},
+      {"opener", "open_url", false},
+      {"fs", "read_file", false},
+      {"Window", "show", false},
+      {"window", "Show", false},
+      {"window", "show ", false},
+      {"", "", false},
   };
   auto caps = configured();
   for (const auto& c : cases) {
@@ -56,7 +83,8 @@ TEST(Capabilities, CountsOfTheGrantedSets) {
   auto caps = configured();
   ASSERT_EQ(caps.size(), 1u);
   auto count = [&](std::string_view facility) {
-    for (const auto& g : caps[0]->grants) if (g.facility == facility) return g.commands.size();
+    for (const auto& g : caps[0]->grants)
+      if (g.facility == facility) return g.commands.size();
     return std::size_t{0};
   };
   EXPECT_EQ(count("notification"), 16u);

@@ -12,7 +12,7 @@ using test_support::payload_of_units;
 TEST(CredentialStoreRules, SecretLimitIsInUtf16Units) {
   EXPECT_EQ(desktop::utf16_length(""), 0u);
   EXPECT_EQ(desktop::utf16_length("a\xC3\xA9\xE2\x82\xAC"), 3u);  // a é €: one unit each
-  EXPECT_EQ(desktop::utf16_length("\xF0\x9F\x98\x80"), 2u);      // 😀: a surrogate pair
+  EXPECT_EQ(desktop::utf16_length("\xF0\x9F\x98\x80"), 2u);       // 😀: a surrogate pair
   EXPECT_EQ(desktop::utf16_length(payload_of_units(1281)), 1281u);
 
   EXPECT_TRUE(desktop::check_credential_secret(payload_of_units(1280)));
@@ -31,7 +31,8 @@ TEST(CredentialStoreRules, SecretLimitIsInUtf16Units) {
 }
 
 TEST(CredentialStoreRules, WindowsTargetIsUserDotService) {
-  EXPECT_EQ(desktop::windows_credential_target({"ai.ruvo.desktop", "dashboard_session"}), "dashboard_session.ai.ruvo.desktop");
+  EXPECT_EQ(desktop::windows_credential_target({"ai.ruvo.desktop", "dashboard_session"}),
+            "dashboard_session.ai.ruvo.desktop");
 }
 
 }  // namespace

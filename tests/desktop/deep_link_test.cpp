@@ -9,7 +9,8 @@ namespace {
 using Strings = std::vector<std::string>;
 
 TEST(DeepLinks, TheSchemeListComesFromTheDesktopSettings) {
-  EXPECT_EQ(desktop::deep_link_schemes({{"desktop", {{"schemes", {"ruvo", "Other"}}}}, {"mobile", nlohmann::ordered_json::array()}}),
+  EXPECT_EQ(desktop::deep_link_schemes(
+                {{"desktop", {{"schemes", {"ruvo", "Other"}}}}, {"mobile", nlohmann::ordered_json::array()}}),
             (Strings{"ruvo", "other"}));
   EXPECT_EQ(desktop::deep_link_schemes(nlohmann::ordered_json::object()), Strings{});
 }
@@ -69,8 +70,8 @@ TEST(DeepLinks, TheInboxHoldsLinksUntilTheMainPageListensThenSendsEachAtOnce) {
   inbox.main_page_listens();
   EXPECT_EQ(sent.back(), R"(deep-link://new-url ["ruvo://dashboard/calls"])");
 
-  desktop::DeepLinkInbox nothing({"ruvo"}, [&](std::string_view, const nlohmann::ordered_json&) { sent.push_back("x"); },
-                        [] { return true; });
+  desktop::DeepLinkInbox nothing(
+      {"ruvo"}, [&](std::string_view, const nlohmann::ordered_json&) { sent.push_back("x"); }, [] { return true; });
   nothing.take_args({"ruvo-desktop", "ruvo://dashboard", "second"});
   nothing.main_page_listens();
   EXPECT_EQ(nothing.current(), std::nullopt);
@@ -80,7 +81,9 @@ TEST(DeepLinks, TheInboxHoldsLinksUntilTheMainPageListensThenSendsEachAtOnce) {
 TEST(DeepLinks, TheEventHubTellsWhoListensSoHeldLinksCanFollow) {
   ipc::EventHub hub;
   std::vector<std::string> told;
-  hub.on_listen([&](std::string_view window, std::string_view event) { told.push_back(std::string(window) + " " + std::string(event)); });
+  hub.on_listen([&](std::string_view window, std::string_view event) {
+    told.push_back(std::string(window) + " " + std::string(event));
+  });
   EXPECT_FALSE(hub.has_listener("main", desktop::kDeepLinkEvent));
   auto id = hub.listen("main", std::string(desktop::kDeepLinkEvent), "7");
   hub.listen("other", "x", "8");

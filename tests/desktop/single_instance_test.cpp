@@ -30,7 +30,7 @@ TEST(HandoverPayload, ReadingStopsAtTheZeroByteRepairsUtf8AndSplitsAtEveryBar) {
   const Case cases[] = {
       {"/home/u|/opt/ruvo|ruvo://x\0"s, "/home/u", {"/opt/ruvo", "ruvo://x"}},
       {"/w|/opt/ruvo|a|b\0ignored|c"s, "/w", {"/opt/ruvo", "a", "b"}},  // "a|b" was one argument
-      {"/w|/opt/ruvo"s, "/w", {"/opt/ruvo"}},                            // no zero byte: up to the end
+      {"/w|/opt/ruvo"s, "/w", {"/opt/ruvo"}},                           // no zero byte: up to the end
       {"|\0"s, "", {""}},
       {"\0"s, "", {}},
       {"/w|caf\xc3\xa9|bad\xff\0"s, "/w", {"caf\xc3\xa9", "bad\xEF\xBF\xBD"}},

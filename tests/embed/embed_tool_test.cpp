@@ -32,17 +32,19 @@ class EmbedTool : public ::testing::Test {
   }
 
   CommandResult embed(const fs::path& export_dir) const {
-    return run_command(fmt::format("{} --export {} --out-dir {} --name sample --quality 5 2>&1", quoted(RUVO_EMBED_TOOL),
-                                   quoted(export_dir.string()), quoted(out_.string())));
+    return run_command(fmt::format("{} --export {} --out-dir {} --name sample --quality 5 2>&1",
+                                   quoted(RUVO_EMBED_TOOL), quoted(export_dir.string()), quoted(out_.string())));
   }
   std::vector<fs::file_time_type> output_times() const {
     std::vector<fs::file_time_type> times;
-    for (const char* ext : {".blob", ".S", ".cpp"}) times.push_back(fs::last_write_time(out_ / ("sample" + std::string(ext))));
+    for (const char* ext : {".blob", ".S", ".cpp"})
+      times.push_back(fs::last_write_time(out_ / ("sample" + std::string(ext))));
     return times;
   }
   void age_outputs() const {
     for (const char* ext : {".blob", ".S", ".cpp"}) {
-      fs::last_write_time(out_ / ("sample" + std::string(ext)), fs::file_time_type::clock::now() - std::chrono::hours(1));
+      fs::last_write_time(out_ / ("sample" + std::string(ext)),
+                          fs::file_time_type::clock::now() - std::chrono::hours(1));
     }
   }
 

@@ -49,7 +49,9 @@ TEST(InlineScripts, FindsWhatTheBrowsersTokenizerFinds) {
       {"a < b <script>yes()</script>", {"yes()"}},
       // What the browser reads: line breaks normalised, NUL as U+FFFD, an open script running to the end.
       {"<script>a();\r\nb();\rc();</script>", {"a();\nb();\nc();"}},
-      {std::string_view("<script>a\0b</script>", 20), {"a\xEF\xBF\xBD" "b"}},
+      {std::string_view("<script>a\0b</script>", 20),
+       {"a\xEF\xBF\xBD"
+        "b"}},
       {"<script>unclosed()", {"unclosed()"}},
       {"<script>unclosed()</script", {"unclosed()</script"}},
       {"<script src=\"unterminated", {}},

@@ -18,8 +18,8 @@ struct Events {
     app.add_window("other");
   }
   base::Json call(std::string_view command, base::Json args, std::string window = "main", bool* ok = nullptr) {
-    InvokeRequest request{.command = "plugin:event|" + std::string(command), .args = std::move(args),
-                          .window_label = std::move(window)};
+    InvokeRequest request{
+        .command = "plugin:event|" + std::string(command), .args = std::move(args), .window_label = std::move(window)};
     auto recorder = std::make_shared<RecordingResolver>();
     std::shared_ptr<Resolver> resolver = recorder;
     EXPECT_TRUE(facility->invoke(app, command, request, resolver));

@@ -13,7 +13,8 @@ TEST(IpcReplies, HeadersMarkTheKindAndLetThePageReadThem) {
   EXPECT_EQ(ok.body, R"({"a":1})");
   EXPECT_EQ(err.body, R"("boom")");
   auto header = [](const ipc::IpcReply& r, std::string_view name) {
-    for (const auto& [n, v] : ipc::reply_headers(r)) if (n == name) return v;
+    for (const auto& [n, v] : ipc::reply_headers(r))
+      if (n == name) return v;
     return std::string("<none>");
   };
   EXPECT_EQ(header(ok, ipc::kHeaderResponse), "ok");

@@ -8,8 +8,12 @@ namespace {
 constexpr std::string_view kKey = "0123456789abcdefghij";
 
 ipc::IpcRequest good(ipc::IpcChannel channel = ipc::IpcChannel::Fetch) {
-  return {.channel = channel, .command = "x", .invoke_key = std::string(kKey), .origin = "app://localhost",
-          .view_url = "app://localhost/dashboard/", .window_label = "main"};
+  return {.channel = channel,
+          .command = "x",
+          .invoke_key = std::string(kKey),
+          .origin = "app://localhost",
+          .view_url = "app://localhost/dashboard/",
+          .window_label = "main"};
 }
 
 TEST(IpcChecks, DropInOrderOriginViewWindowKey) {
@@ -22,17 +26,23 @@ TEST(IpcChecks, DropInOrderOriginViewWindowKey) {
       {"accepted", [](ipc::IpcRequest&) {}, std::nullopt},
       {"other origin", [](ipc::IpcRequest& r) { r.origin = "https://evil.example"; }, ipc::DropReason::ForeignOrigin},
       {"no origin", [](ipc::IpcRequest& r) { r.origin.clear(); }, ipc::DropReason::ForeignOrigin},
-      {"origin with path", [](ipc::IpcRequest& r) { r.origin = "app://localhost.evil"; }, ipc::DropReason::ForeignOrigin},
+      {"origin with path", [](ipc::IpcRequest& r) { r.origin = "app://localhost.evil"; },
+       ipc::DropReason::ForeignOrigin},
       {"null origin", [](ipc::IpcRequest& r) { r.origin = "null"; }, ipc::DropReason::ForeignOrigin},
       {"view elsewhere", [](ipc::IpcRequest& r) { r.view_url = "https://evil.example/app://localhost/"; },
        ipc::DropReason::ForeignView},
-      {"view host lookalike", [](ipc::IpcRequest& r) { r.view_url = "app://localhost.evil/"; }, ipc::DropReason::ForeignView},
+      {"view host lookalike", [](ipc::IpcRequest& r) { r.view_url = "app://localhost.evil/"; },
+       ipc::DropReason::ForeignView},
       {"view unknown", [](ipc::IpcRequest& r) { r.view_url.clear(); }, ipc::DropReason::ForeignView},
       {"other window", [](ipc::IpcRequest& r) { r.window_label = "popup"; }, ipc::DropReason::NotMainWindow},
       {"no key", [](ipc::IpcRequest& r) { r.invoke_key.clear(); }, ipc::DropReason::MissingKey},
       {"other run's key", [](ipc::IpcRequest& r) { r.invoke_key = "0123456789abcdefghiJ"; }, ipc::DropReason::WrongKey},
       {"key prefix", [](ipc::IpcRequest& r) { r.invoke_key = "0123456789"; }, ipc::DropReason::WrongKey},
-      {"origin checked before key", [](ipc::IpcRequest& r) { r.origin = "https://x"; r.invoke_key.clear(); },
+      {"origin checked before key",
+       [](ipc::IpcRequest& r) {
+         r.origin = "https://x";
+         r.invoke_key.clear();
+       },
        ipc::DropReason::ForeignOrigin},
   };
   for (const auto& c : cases) {

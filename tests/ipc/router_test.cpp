@@ -15,12 +15,13 @@ constexpr std::string_view kKey = "0123456789abcdefghij";
 
 // A router as the shell sets it up, with a command handler that records what reaches it.
 struct Bridge {
-  Bridge() : router(std::string(kKey), capabilities(), [this](AppHandle&, InvokeRequest r, std::shared_ptr<Resolver> res) {
-                      shell_calls.push_back(r);
-                      if (r.command == "echo") return res->resolve(r.args);
-                      if (r.command == "fail") return res->reject("it failed");
-                      res->reject(ipc::command_not_found(r.command));
-                    }) {
+  Bridge()
+      : router(std::string(kKey), capabilities(), [this](AppHandle&, InvokeRequest r, std::shared_ptr<Resolver> res) {
+          shell_calls.push_back(r);
+          if (r.command == "echo") return res->resolve(r.args);
+          if (r.command == "fail") return res->reject("it failed");
+          res->reject(ipc::command_not_found(r.command));
+        }) {
     app.add_window("main");
     for (auto* f : {window.get(), events.get(), app_facility.get()}) router.add_facility(*f);
   }
@@ -30,10 +31,15 @@ struct Bridge {
   }
 
   std::optional<ipc::IpcReply> call(std::string command, std::string body = "{}",
-                               std::function<void(ipc::IpcRequest&)> change = {}) {
-    ipc::IpcRequest request{.channel = ipc::IpcChannel::Fetch, .command = std::move(command), .content_type = "application/json",
-                       .body = std::move(body), .invoke_key = std::string(kKey), .origin = "app://localhost",
-                       .view_url = "app://localhost/index.html", .window_label = "main"};
+                                    std::function<void(ipc::IpcRequest&)> change = {}) {
+    ipc::IpcRequest request{.channel = ipc::IpcChannel::Fetch,
+                            .command = std::move(command),
+                            .content_type = "application/json",
+                            .body = std::move(body),
+                            .invoke_key = std::string(kKey),
+                            .origin = "app://localhost",
+                            .view_url = "app://localhost/index.html",
+                            .window_label = "main"};
     if (change) change(request);
     std::optional<ipc::IpcReply> reply;
     int answers = 0;
@@ -88,8 +94,10 @@ TEST(IpcRouter, FacilityCommandsRunOnlyWhenGranted) {
       {"plugin:window|set_focus", true, "null"},
       {"plugin:window|unminimize", true, "null"},
       {"plugin:window|close", false, R"("window.close not allowed on window main: the capabilities do not grant it")"},
-      {"plugin:window|minimize", false, R"("window.minimize not allowed on window main: the capabilities do not grant it")"},
-      {"plugin:window|set_title", false, R"("window.set_title not allowed on window main: the capabilities do not grant it")"},
+      {"plugin:window|minimize", false,
+       R"("window.minimize not allowed on window main: the capabilities do not grant it")"},
+      {"plugin:window|set_title", false,
+       R"("window.set_title not allowed on window main: the capabilities do not grant it")"},
       {"plugin:fs|read_file", false, R"("fs.read_file not allowed on window main: the command is unknown")"},
       {"plugin:opener|open_url", false, R"("opener.open_url not allowed on window main: the command is unknown")"},
       // Granted, but no facility of this shell provides it.

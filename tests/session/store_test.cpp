@@ -17,10 +17,10 @@
 namespace ruvo::session {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using test_support::read_file;
 using test_support::write_file;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 class SessionStoreTest : public ::testing::Test {
  protected:
@@ -94,7 +94,7 @@ TEST_F(SessionStoreTest, ClearingTwiceSucceedsAndReportsOnlyCredentialFailures) 
 
 TEST_F(SessionStoreTest, SessionFileIsOwnerOnlyAndReplacedWhole) {
   ASSERT_TRUE(write_session_file("first"));
-  struct stat info{};
+  struct stat info {};
   ASSERT_EQ(::stat(file().c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
   ASSERT_EQ(::stat(file().parent_path().c_str(), &info), 0);

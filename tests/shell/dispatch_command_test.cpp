@@ -9,10 +9,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "src/shell/dispatch_command.hpp"
 #include "src/platform/testing/fake_app_handle.hpp"
 #include "src/platform/testing/memory_credential_store.hpp"
 #include "src/platform/testing/recording_resolver.hpp"
+#include "src/shell/dispatch_command.hpp"
 #include "tests/support/env_guard.hpp"
 #include "tests/support/files.hpp"
 #include "tests/support/log_capture.hpp"
@@ -21,8 +21,8 @@
 namespace ruvo::shell {
 namespace {
 
-using platform::InvokeRequest;
 using base::Json;
+using platform::InvokeRequest;
 using platform::testing::RecordingResolver;
 using platform::testing::Reply;
 using ::testing::ElementsAre;
@@ -45,8 +45,7 @@ struct FakeUpdater {
 
   UpdateEntryPoints entry_points(Json check_reply, Json install_reply) {
     auto task = [this](Json reply) {
-      return [this, reply, released = released](platform::AppHandle&,
-                                                std::shared_ptr<platform::Resolver> resolver) {
+      return [this, reply, released = released](platform::AppHandle&, std::shared_ptr<platform::Resolver> resolver) {
         ran_on = std::this_thread::get_id();
         released.wait();
         resolver->resolve(reply);
@@ -80,9 +79,9 @@ class DispatchCommandTest : public ::testing::Test {
   FakeUpdater updater_;
   CommandServices services_{
       .sessions = session::SessionStore(credentials_),
-      .updates = updater_.entry_points(Json{{"available", false}, {"version", nullptr}, {"notes", nullptr}},
-                                       Json{{"available", false}, {"installed", false}, {"version", nullptr},
-                                            {"error", nullptr}})};
+      .updates = updater_.entry_points(
+          Json{{"available", false}, {"version", nullptr}, {"notes", nullptr}},
+          Json{{"available", false}, {"installed", false}, {"version", nullptr}, {"error", nullptr}})};
   platform::CommandHandler handler_ = command_handler(services_);
 };
 

@@ -11,9 +11,9 @@
 namespace ruvo::shell {
 namespace {
 
-using test_support::read_file;
 using platform::testing::FakeAppHandle;
 using platform::testing::FakeWindow;
+using test_support::read_file;
 using testing::changes;
 using testing::ShellHandlers;
 using Strings = std::vector<std::string>;
@@ -48,7 +48,8 @@ TEST_F(ShellHandlers, ResizeAndMoveSaveButOtherEventsAndMinimisedWindowsDoNot) {
   on_main_window_event(main, {.kind = Kind::Moved}, close);
   EXPECT_FALSE(std::filesystem::exists(state_file()));
   set(main, [](auto& s) { s.minimized = false; });
-  for (Kind kind : {Kind::Focused, Kind::Destroyed, Kind::ScaleFactorChanged}) on_main_window_event(main, {.kind = kind}, close);
+  for (Kind kind : {Kind::Focused, Kind::Destroyed, Kind::ScaleFactorChanged})
+    on_main_window_event(main, {.kind = kind}, close);
   EXPECT_FALSE(std::filesystem::exists(state_file()));
   set(main, [](auto& s) {
     s.maximized = true;

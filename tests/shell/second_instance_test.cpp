@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "src/shell/reveal_main_window.hpp"
 #include "src/desktop/deep_link.hpp"
+#include "src/shell/reveal_main_window.hpp"
 #include "tests/shell/shell_handlers.hpp"
 #include "tests/shell/window_changes.hpp"
 

@@ -52,7 +52,8 @@ TEST_F(ShellHandlers, SetupLogsTrayAndSchemeFailuresAndStillSucceeds) {
   app.fail_tray("no system tray host is running");
   app.fail_scheme_registration("Permission denied");
   std::string err = run_setup();
-  EXPECT_NE(err.find("WARN  ruvo_desktop] ruvo tray icon setup failed: no system tray host is running\n"), std::string::npos)
+  EXPECT_NE(err.find("WARN  ruvo_desktop] ruvo tray icon setup failed: no system tray host is running\n"),
+            std::string::npos)
       << err;
   EXPECT_NE(err.find("WARN  ruvo_desktop] ruvo deep-link scheme registration failed: Permission denied\n"),
             std::string::npos)

@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "src/shell/app_hooks.hpp"
 #include "src/base/logging.hpp"
 #include "src/platform/testing/fake_app_handle.hpp"
+#include "src/shell/app_hooks.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace ruvo::shell::testing {
@@ -25,7 +25,8 @@ class ShellHandlers : public ::testing::Test {
     set(main, [](auto& s) { s.size = {1440, 900}; });
   }
   platform::AppPaths paths() const {
-    return {.roaming_data_dir = dir / "config/ai.ruvo.desktop", .local_data_dir = dir / "data/ai.ruvo.desktop",
+    return {.roaming_data_dir = dir / "config/ai.ruvo.desktop",
+            .local_data_dir = dir / "data/ai.ruvo.desktop",
             .executable = "/opt/Ruvo/ruvo-desktop"};
   }
   static void set(FakeWindow& window, const std::function<void(FakeWindow::State&)>& change) {

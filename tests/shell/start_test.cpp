@@ -3,8 +3,8 @@
 
 #include <stdexcept>
 
-#include "src/shell/start.hpp"
 #include "src/platform/testing/fake_window_shell.hpp"
+#include "src/shell/start.hpp"
 
 namespace ruvo::shell {
 namespace {

@@ -39,9 +39,9 @@ TEST_F(ShellHandlers, OnlyALeftButtonReleaseOnTheIconReveals) {
   using K = TrayIconEvent::Kind;
   using B = TrayIconEvent::Button;
   using S = TrayIconEvent::ButtonState;
-  const TrayIconEvent ignored[] = {{K::Click, B::Left, S::Down},    {K::Click, B::Right, S::Up},
-                                   {K::Click, B::Middle, S::Up},    {K::DoubleClick, B::Left, S::Up},
-                                   {K::Enter, B::Left, S::Up},      {K::Move, B::Left, S::Up},
+  const TrayIconEvent ignored[] = {{K::Click, B::Left, S::Down}, {K::Click, B::Right, S::Up},
+                                   {K::Click, B::Middle, S::Up}, {K::DoubleClick, B::Left, S::Up},
+                                   {K::Enter, B::Left, S::Up},   {K::Move, B::Left, S::Up},
                                    {K::Leave, B::Left, S::Up}};
   for (const auto& event : ignored) on_tray_icon_event(icon, event);
   EXPECT_TRUE(changes(main).empty());

@@ -1,8 +1,8 @@
 // The scheme registration the shell asks for: the running executable's.
 #include <gtest/gtest.h>
 
-#include "src/shell/url_scheme.hpp"
 #include "src/platform/testing/fake_app_handle.hpp"
+#include "src/shell/url_scheme.hpp"
 
 namespace ruvo::shell {
 namespace {

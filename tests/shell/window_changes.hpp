@@ -12,8 +12,9 @@ namespace ruvo::shell::testing {
 // The requests that change the window, in order (its queries left out), with sizes and positions
 // spelled out: "set_size 1200x720", "set_position 100,40".
 inline std::vector<std::string> changes(const platform::testing::FakeWindow& window) {
-  static const std::vector<std::string> changing = {"show", "hide", "set_focus", "unminimize", "minimize", "maximize",
-                                                    "unmaximize", "close", "set_title", "set_size", "set_position"};
+  static const std::vector<std::string> changing = {"show",      "hide",     "set_focus",   "unminimize",
+                                                    "minimize",  "maximize", "unmaximize",  "close",
+                                                    "set_title", "set_size", "set_position"};
   std::vector<std::string> out;
   auto state = window.state();
   for (const auto& request : window.requests()) {

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "src/shell/window_state_store.hpp"
 #include "src/base/logging.hpp"
 #include "src/platform/testing/fake_app_handle.hpp"
+#include "src/shell/window_state_store.hpp"
 #include "tests/shell/window_changes.hpp"
 #include "tests/support/temp_dir.hpp"
 

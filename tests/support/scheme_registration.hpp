@@ -8,8 +8,11 @@
 namespace ruvo::test_support {
 
 inline platform::SchemeRegistration registration(std::string exe) {
-  return {.scheme = "ruvo", .product_name = "Ruvo", .identifier = "ai.ruvo.desktop",
-          .description = "URL:ai.ruvo.desktop protocol", .executable = std::move(exe)};
+  return {.scheme = "ruvo",
+          .product_name = "Ruvo",
+          .identifier = "ai.ruvo.desktop",
+          .description = "URL:ai.ruvo.desktop protocol",
+          .executable = std::move(exe)};
 }
 
 }  // namespace ruvo::test_support

@@ -32,7 +32,8 @@ UpdateServer::UpdateServer(const std::filesystem::path& folder) : root_(folder /
   std::filesystem::create_directories(root_);
   certificate_ = root_ / "cert.pem";
   auto key = root_ / "key.pem";
-  int made = run_command("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj "
+  int made = run_command(
+                 "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj "
                  "/CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" +
                  key.string() + "' -out '" + certificate_.string() + "' 2>/dev/null")
                  .status;
@@ -42,9 +43,9 @@ UpdateServer::UpdateServer(const std::filesystem::path& folder) : root_(folder /
   }
   ::setenv("SSL_CERT_FILE", certificate_.c_str(), 1);
   auto port_file = root_ / "port";
-  std::string command = "exec '" + std::string(RUVO_TEST_PYTHON3) + "' '" + std::string(RUVO_UPDATE_SERVER_SCRIPT) + "' --root '" + root_.string() +
-                        "' --cert '" + certificate_.string() + "' --key '" + key.string() + "' > '" +
-                        port_file.string() + "'";
+  std::string command = "exec '" + std::string(RUVO_TEST_PYTHON3) + "' '" + std::string(RUVO_UPDATE_SERVER_SCRIPT) +
+                        "' --root '" + root_.string() + "' --cert '" + certificate_.string() + "' --key '" +
+                        key.string() + "' > '" + port_file.string() + "'";
   process_ = ::popen(command.c_str(), "w");
   for (int i = 0; i < 600 && port_ == 0; ++i) {  // up to 30 s on a busy machine
     std::string text = read_file(port_file);
@@ -90,8 +91,9 @@ std::vector<nlohmann::json> UpdateServer::requests() const {
 
 MinisignKey::MinisignKey(const std::filesystem::path& folder, const std::string& name)
     : public_key_(folder / (name + ".pub")), secret_key_(folder / (name + ".key")) {
-  int made = run_command("minisign -G -W -f -p '" + public_key_.string() + "' -s '" + secret_key_.string() + "' >/dev/null")
-                 .status;
+  int made =
+      run_command("minisign -G -W -f -p '" + public_key_.string() + "' -s '" + secret_key_.string() + "' >/dev/null")
+          .status;
   if (made != 0) ADD_FAILURE() << "minisign could not make a key";
 }
 
@@ -100,9 +102,10 @@ std::string MinisignKey::pubkey_base64() const { return base64(read_file(public_
 std::string MinisignKey::sign(const std::filesystem::path& file, bool legacy,
                               const std::string& trusted_comment) const {
   auto signature = file.string() + ".minisig";
-  int signed_ok = run_command("minisign -S " + std::string(legacy ? "-l " : "") + "-s '" + secret_key_.string() + "' -m '" +
-                      file.string() + "' -x '" + signature + "' -t '" + trusted_comment + "' >/dev/null")
-                      .status;
+  int signed_ok =
+      run_command("minisign -S " + std::string(legacy ? "-l " : "") + "-s '" + secret_key_.string() + "' -m '" +
+                  file.string() + "' -x '" + signature + "' -t '" + trusted_comment + "' >/dev/null")
+          .status;
   if (signed_ok != 0) ADD_FAILURE() << "minisign could not sign " << file;
   return base64(read_file(signature));
 }

@@ -10,15 +10,16 @@ namespace {
 // Writes a ZIP archive with the given (name, content) entries, deflated or stored, and returns its bytes.
 std::string make_zip(const TempDir& temp, const std::string& entries_python, bool deflate) {
   auto path = temp.path() / "archive.zip";
-  std::string script = "import sys, zipfile\n"
-                       "with zipfile.ZipFile(sys.argv[1], 'w', zipfile." +
-                       std::string(deflate ? "ZIP_DEFLATED" : "ZIP_STORED") +
-                       ") as z:\n"
-                       "    for name, data in " +
-                       entries_python + ":\n        z.writestr(name, data)\n";
+  std::string script =
+      "import sys, zipfile\n"
+      "with zipfile.ZipFile(sys.argv[1], 'w', zipfile." +
+      std::string(deflate ? "ZIP_DEFLATED" : "ZIP_STORED") +
+      ") as z:\n"
+      "    for name, data in " +
+      entries_python + ":\n        z.writestr(name, data)\n";
   write_file(temp.path() / "make_zip.py", script);
   EXPECT_EQ(run_command("'" + std::string(RUVO_TEST_PYTHON3) + "' '" + (temp.path() / "make_zip.py").string() + "' '" +
-                path.string() + "'")
+                        path.string() + "'")
                 .status,
             0);
   return read_file(path);

@@ -20,9 +20,9 @@
 #include <thread>
 
 #include "src/base/logging.hpp"
+#include "src/base/whole_file.hpp"
 #include "src/desktop/relaunch.hpp"
 #include "src/desktop/single_instance.hpp"
-#include "src/base/whole_file.hpp"
 
 namespace ruvo::platform::gtk {
 namespace {
@@ -192,8 +192,8 @@ class SingleInstanceFacility final : public Facility {
 
   static gboolean on_readable(gint fd, GIOCondition, gpointer data) {
     auto* self = static_cast<SingleInstanceFacility*>(data);
-    auto it = std::find_if(self->connections_.begin(), self->connections_.end(),
-                           [fd](const auto& c) { return c->fd == fd; });
+    auto it =
+        std::find_if(self->connections_.begin(), self->connections_.end(), [fd](const auto& c) { return c->fd == fd; });
     if (it == self->connections_.end()) return G_SOURCE_REMOVE;
     Connection& connection = **it;
     char buffer[4096];

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "src/assets/app_origin.hpp"
-#include "src/platform/gtk/system_open.hpp"
+#include "src/base/logging.hpp"
 #include "src/ipc/open_rule.hpp"
 #include "src/ipc/request.hpp"
 #include "src/ipc/router.hpp"
-#include "src/base/logging.hpp"
+#include "src/platform/gtk/system_open.hpp"
 
 namespace ruvo::platform::gtk {
 namespace {
@@ -18,7 +18,8 @@ std::string action_uri(WebKitNavigationAction* action) {
 }
 
 std::string navigation_uri(WebKitPolicyDecision* decision) {
-  return action_uri(webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision)));
+  return action_uri(
+      webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision)));
 }
 
 // No second window ever opens: the target goes to the system's handler, or nowhere.
@@ -51,12 +52,12 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
       if (!webkit_response_policy_decision_is_main_frame_main_resource(response)) return FALSE;
       const char* uri = webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
       if (ipc::origin_of(uri ? uri : "") == assets::kAppOrigin) return FALSE;
-      base::log::debug(base::log::kIpc, "ruvo navigation away from the application refused: " + std::string(uri ? uri : ""));
+      base::log::debug(base::log::kIpc,
+                       "ruvo navigation away from the application refused: " + std::string(uri ? uri : ""));
       webkit_policy_decision_ignore(decision);
       return TRUE;
     }
-    default:
-      return FALSE;
+    default: return FALSE;
   }
 }
 
@@ -66,7 +67,8 @@ void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
   if (event != WEBKIT_LOAD_STARTED && event != WEBKIT_LOAD_REDIRECTED) return;
   const char* uri = webkit_web_view_get_uri(view);
   if (ipc::origin_of(uri ? uri : "") == assets::kAppOrigin) return;
-  base::log::debug(base::log::kIpc, "ruvo navigation away from the application stopped: " + std::string(uri ? uri : ""));
+  base::log::debug(base::log::kIpc,
+                   "ruvo navigation away from the application stopped: " + std::string(uri ? uri : ""));
   webkit_web_view_stop_loading(view);
 }
 

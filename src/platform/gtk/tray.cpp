@@ -94,8 +94,7 @@ gboolean GtkTray::on_button(GtkStatusIcon*, GdkEventButton* event, gpointer data
 
 // Opened on a release, when no button is held any more: hence button 0.
 void GtkTray::popup_menu(GdkEventButton* event) {
-  gtk_menu_popup(GTK_MENU(menu_.get()), nullptr, nullptr, gtk_status_icon_position_menu, icon_.get(), 0,
-                 event->time);
+  gtk_menu_popup(GTK_MENU(menu_.get()), nullptr, nullptr, gtk_status_icon_position_menu, icon_.get(), 0, event->time);
 }
 
 void GtkTray::on_item(GtkMenuItem* item, gpointer data) {

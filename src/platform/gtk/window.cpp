@@ -18,8 +18,8 @@ Monitor to_monitor(GdkMonitor* monitor) {
 
 }  // namespace
 
-GtkAppWindow::GtkAppWindow(const context::WindowConfig& config, WebKitWebView* view,
-                           const context::DefaultIcon& icon, EventSink sink)
+GtkAppWindow::GtkAppWindow(const context::WindowConfig& config, WebKitWebView* view, const context::DefaultIcon& icon,
+                           EventSink sink)
     : label_(config.label), view_(view), sink_(std::move(sink)) {
   window_.reset(GTK_WINDOW(g_object_ref_sink(gtk_window_new(GTK_WINDOW_TOPLEVEL))));
   gtk_window_set_title(window_.get(), config.title.c_str());
@@ -38,8 +38,8 @@ GtkAppWindow::GtkAppWindow(const context::WindowConfig& config, WebKitWebView* v
   gtk_window_set_skip_taskbar_hint(window_.get(), config.skip_taskbar);
 
   GObjectPtr<GdkPixbuf> pixbuf(gdk_pixbuf_new_from_data(icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8,
-                                                         context::DefaultIcon::kWidth, context::DefaultIcon::kHeight,
-                                                         context::DefaultIcon::kWidth * 4, nullptr, nullptr));
+                                                        context::DefaultIcon::kWidth, context::DefaultIcon::kHeight,
+                                                        context::DefaultIcon::kWidth * 4, nullptr, nullptr));
   GObjectPtr<GdkPixbuf> owned(gdk_pixbuf_copy(pixbuf.get()));
   gtk_window_set_icon(window_.get(), owned.get());
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "src/desktop/desktop_entry.hpp"
 #include "src/base/whole_file.hpp"
+#include "src/desktop/desktop_entry.hpp"
 
 namespace ruvo::platform::linux {
 namespace {
@@ -40,9 +40,11 @@ std::expected<void, std::string> register_scheme_xdg(const SchemeRegistration& r
   const std::string applications = dirs.data_home + "/applications";
   if (auto ok = base::create_folders(applications); !ok) return std::unexpected(applications + ": " + ok.error());
   const std::string entry_path = applications + "/" + desktop_id;
-  if (auto ok = base::replace_file_atomically(entry_path, *entry); !ok) return std::unexpected(entry_path + ": " + ok.error());
+  if (auto ok = base::replace_file_atomically(entry_path, *entry); !ok)
+    return std::unexpected(entry_path + ": " + ok.error());
 
-  if (auto ok = base::create_folders(dirs.config_home); !ok) return std::unexpected(dirs.config_home + ": " + ok.error());
+  if (auto ok = base::create_folders(dirs.config_home); !ok)
+    return std::unexpected(dirs.config_home + ": " + ok.error());
   std::string mimeapps_path = dirs.config_home + "/mimeapps.list";
   // A list kept elsewhere and linked here (a dotfiles folder) is updated where it lives.
   if (std::error_code ec; std::filesystem::is_symlink(mimeapps_path, ec)) {
@@ -55,7 +57,8 @@ std::expected<void, std::string> register_scheme_xdg(const SchemeRegistration& r
   } else if (std::error_code ec; std::filesystem::exists(mimeapps_path, ec) || ec) {
     return std::unexpected(mimeapps_path + ": " + read.error());
   }
-  std::string updated = desktop::with_default_handler(mimeapps, desktop::scheme_mime_type(registration.scheme), desktop_id);
+  std::string updated =
+      desktop::with_default_handler(mimeapps, desktop::scheme_mime_type(registration.scheme), desktop_id);
   if (updated == mimeapps) return {};
   if (auto ok = base::replace_file_atomically(mimeapps_path, updated); !ok) {
     return std::unexpected(mimeapps_path + ": " + ok.error());

@@ -12,8 +12,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "src/platform/gtk/facility_single_instance.hpp"
 #include "src/desktop/relaunch.hpp"
+#include "src/platform/gtk/facility_single_instance.hpp"
 #include "src/platform/testing/fake_app_handle.hpp"
 #include "tests/support/temp_dir.hpp"
 
@@ -73,11 +73,10 @@ test_support::TempDir* SingleInstanceFacility::runtime_ = nullptr;
 TEST_F(SingleInstanceFacility, ASecondStartHandsOverItsFolderAndArgumentsAndEndsWithZero) {
   testing::FakeAppHandle first(context::build_app_context({}));
   std::vector<std::pair<Strings, std::string>> received;
-  auto facility = make_single_instance_facility(
-      [&](AppHandle& app, Strings args, std::string dir) {
-        EXPECT_EQ(&app, &first);
-        received.emplace_back(std::move(args), std::move(dir));
-      });
+  auto facility = make_single_instance_facility([&](AppHandle& app, Strings args, std::string dir) {
+    EXPECT_EQ(&app, &first);
+    received.emplace_back(std::move(args), std::move(dir));
+  });
   ASSERT_TRUE(facility->setup(first, base::Json::object()));
   EXPECT_TRUE(std::filesystem::exists(socket_path()));
   EXPECT_EQ(std::filesystem::status(socket_path()).permissions() & std::filesystem::perms::others_all,
@@ -124,7 +123,7 @@ TEST_F(SingleInstanceFacility, ARelaunchedStartWaitsForTheOldInstanceInsteadOfHa
   char byte = 0;
   ASSERT_EQ(::read(ready[0], &byte, 1), 1);
   pid_t relaunched = start({"/opt/ruvo/ruvo-desktop"}, true);
-  EXPECT_EQ(wait_running_loop(old_instance), 0);  // it was not handed anything
+  EXPECT_EQ(wait_running_loop(old_instance), 0);     // it was not handed anything
   EXPECT_EQ(wait_running_loop(relaunched), kRanOn);  // became the instance, listening, mark dropped
 }
 

@@ -48,7 +48,8 @@ TEST(XdgSchemeRegistration, XdgMimeNamesTheEntryAndASecondStartRepointsIt) {
 TEST(XdgSchemeRegistration, AFolderThatCannotBeMadeFailsWithItsPath) {
   TempDir home;
   std::ofstream(home / "data") << "a file where the folder should be";
-  auto result = platform::linux::register_scheme_xdg(registration("/opt/ruvo"), {.data_home = home / "data", .config_home = home / "c"});
+  auto result = platform::linux::register_scheme_xdg(registration("/opt/ruvo"),
+                                                     {.data_home = home / "data", .config_home = home / "c"});
   ASSERT_FALSE(result);
   EXPECT_NE(result.error().find(home / "data/applications"), std::string::npos) << result.error();
 }
