@@ -57,5 +57,67 @@ class OfflineDefault(app.WithKeyring):
         second.session.wait_for(SIGNED_IN_SCREEN, timeout=30)
 
 
+STORED_WORKSPACE = "return localStorage.getItem('ruvo-local-bff')"
+# The screens of customer work, tickets, voice, people and billing, each answered from the stored workspace.
+WORKSPACE_SCREENS = ["conversations", "customers", "appointments", "calls", "tickets", "voice", "reports",
+                     "learning", "settings/staff", "settings/billing", "settings/widget", "settings/refer",
+                     "settings/privacy", "settings/channels", "settings/ticketing"]
+
+
+class OfflineWorkspace(app.RealWindowCase):
+    """After the offline sign-in the web view's storage holds the demo workspace; the screens read it without a
+    request leaving the page, and a restart of the program reads the same workspace again from the storage the
+    shell keeps for the web view (the sign-in too: this case has no keyring of its own)."""
+
+    def sign_in(self, session):
+        OfflineDefault.sign_in(self, session)
+
+    def stored(self, session):
+        text = session.execute(STORED_WORKSPACE)
+        self.assertIsNotNone(text, "the offline sign-in stored no workspace")
+        return json.loads(text)
+
+    def assert_demo_workspace(self, doc):
+        self.assertEqual(doc["version"], 1)
+        self.assertRegex(doc["client_id"], r"^local-[0-9a-f]{8}$")
+        self.assertTrue(doc["settings"]["demo_data"])
+        conversations = doc["conversations"]
+        self.assertEqual(len(conversations["list"]), 3)
+        self.assertEqual(sorted(conversations["threads"]), sorted(row["id"] for row in conversations["list"]))
+        self.assertEqual(len(doc["customers"]), 3)
+        self.assertEqual([a["address"] is not None for a in doc["appointments"]], [True, True])
+        self.assertEqual(len(doc["ace_sessions"]), 1)
+        self.assertEqual(doc["reports"]["recovered_cents"], 152000)
+        self.assertEqual(doc["voice"]["chatterbox"]["state"], "not_installed")
+        self.assertEqual(doc["widget"]["brand_color"], "#6366F1")
+        self.assertEqual(doc["staff"], {"members": [], "invites": []})
+        self.assertIsInstance(doc["extra"], dict)
+
+    def visit_screens(self, session, client_id):
+        for screen in WORKSPACE_SCREENS:
+            with self.subTest(screen=screen):
+                session.navigate(f"app://localhost/dashboard/{screen}/")
+                session.wait_for(SIGNED_IN_SCREEN, timeout=30)
+                session.wait_for("return document.readyState === 'complete'", timeout=30)
+                self.assertEqual(self.stored(session)["client_id"], client_id)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+    def test_the_workspace_is_stored_read_by_the_screens_and_kept_across_a_restart(self):
+        first = self.drive()
+        self.sign_in(first.session)
+        doc = self.stored(first.session)
+        self.assert_demo_workspace(doc)
+        self.visit_screens(first.session, doc["client_id"])
+        first.stop()
+
+        second = self.drive()
+        second.session.navigate("app://localhost/dashboard/")
+        second.session.wait_for(SIGNED_IN_SCREEN, timeout=30)
+        again = self.stored(second.session)
+        self.assertEqual(again["client_id"], doc["client_id"])
+        self.assertEqual(again["conversations"]["list"], doc["conversations"]["list"])
+        self.visit_screens(second.session, doc["client_id"])
+
+
 if __name__ == "__main__":
     unittest.main()
