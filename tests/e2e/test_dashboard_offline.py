@@ -51,5 +51,19 @@ class OfflineDefault(app.WithKeyring):
         second.session.wait_for(SIGNED_IN_SCREEN, timeout=30)
 
 
+class OfflineSignInSteps(app.WithKeyring):
+    """The sign-in steps on the embedded default, as a new user goes through them."""
+
+    def test_the_identifier_step_leads_to_the_password_without_a_sign_in_error(self):
+        session = self.drive().session
+        session.navigate("app://localhost/login/")
+        session.type_into("input[name=identifier]", ACCOUNT["usernames"][0])
+        session.click("button[type=submit]")
+        session.wait_for("return !!document.querySelector('input[name=password]')", timeout=30)
+        # The failed check would have shown its toast together with the password step.
+        toasts = session.execute("return document.querySelector('[data-toast-region]')?.textContent ?? ''")
+        self.assertNotIn("Couldn't check sign-in", toasts)
+
+
 if __name__ == "__main__":
     unittest.main()
