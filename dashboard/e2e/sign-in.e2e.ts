@@ -261,3 +261,37 @@ describe('/', () => {
     await nobody.page.waitForURL((url) => url.pathname.replace(/\/$/, '') === '/login');
   });
 });
+
+describe('/login by keyboard', () => {
+  const focusedName = (page: Page) => page.evaluate(() => document.activeElement?.getAttribute('name') ?? null);
+  const focusedText = (page: Page) => page.evaluate(() => document.activeElement?.textContent ?? null);
+
+  it('goes on typing in the password field once its step opens, and Enter signs in', async () => {
+    harness.api.on('POST', `${D}/auth/sso/discover`, { json: { sso: false } });
+    harness.api.on('POST', `${D}/auth/login`, { json: session() });
+    const { page } = await openInShell(harness, '/login/');
+    await expect.poll(() => focusedName(page)).toBe('identifier');
+    await page.keyboard.type('a@b.c');
+    await page.keyboard.press('Enter');
+    await page.getByLabel('Password', { exact: true }).waitFor();
+    expect(await focusedName(page)).toBe('password');
+    await page.keyboard.type('hunter22');
+    await page.keyboard.press('Enter');
+    await page.waitForURL((url) => url.pathname.replace(/\/$/, '') === '/dashboard');
+    expect(requestsTo(`${D}/auth/login`).map((request) => request.json())).toEqual([
+      { email: 'a@b.c', password: 'hunter22' },
+    ]);
+  });
+
+  it('tabs from the identifier to the password, and only then to "Forgot password?"', async () => {
+    harness.api.on('POST', `${D}/auth/sso/discover`, { json: { sso: false } });
+    const { page } = await openInShell(harness, '/login/');
+    await submitIdentifier(page);
+    await page.getByLabel('Password', { exact: true }).waitFor();
+    await page.getByLabel('Email or username').focus();
+    await page.keyboard.press('Tab');
+    expect(await focusedName(page)).toBe('password');
+    await page.keyboard.press('Tab');
+    expect(await focusedText(page)).toBe('Forgot password?');
+  });
+});
