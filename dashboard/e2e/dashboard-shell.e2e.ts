@@ -178,3 +178,22 @@ describe('the sidebar in a window of 900 pixels', () => {
     expect(await page.evaluate(() => window.scrollY)).toBe(before);
   });
 });
+
+describe('the account as the record gives it', () => {
+  it('names staff roles by their labels and shows a record with a number for a name without failing', async () => {
+    serveSettings(harness);
+    const user = { ...owner, role: 'billing_admin', display_name: 42 as unknown as string };
+    const { page } = await openDashboard(harness, '/dashboard/', { shell: true, user });
+    await page.locator('[data-account-box]').waitFor();
+    expect(await page.locator('[data-account-box] p').allTextContents()).toEqual(['bob@example.com', 'Billing admin']);
+    await page.getByRole('button', { name: 'Account menu' }).click();
+    const menu = page.getByRole('menu');
+    await menu.waitFor();
+    expect(await menu.locator('p').allTextContents()).toEqual(['bob@example.com', 'Billing admin']);
+
+    const reader = { ...owner, role: 'read_only' };
+    const second = await openDashboard(harness, '/dashboard/', { shell: true, user: reader });
+    await second.page.locator('[data-account-box]').waitFor();
+    expect(await second.page.locator('[data-account-box] p').last().textContent()).toBe('Read only');
+  });
+});
