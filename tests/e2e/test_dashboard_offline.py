@@ -65,5 +65,32 @@ class OfflineSignInSteps(app.WithKeyring):
         self.assertNotIn("Couldn't check sign-in", toasts)
 
 
+class StartWithLink(app.WithKeyring):
+    """`ruvo-desktop ruvo://dashboard/settings` with the program not running: the start page routes first, then the
+    link wins."""
+
+    LINK = "ruvo://dashboard/settings"
+    # Where the page is, without the trailing slash of the exported folders.
+    WHERE = "location.pathname.replace(/\\/$/, '') + location.search"
+
+    def test_signed_in_the_start_lands_on_the_screen_of_the_link(self):
+        first = self.drive()
+        OfflineDefault.sign_in(self, first.session)
+        self.assertTrue(app.wait_until(lambda: app.secret_tool_lookup(self.home) is not None, timeout=10))
+        first.stop()
+        session = self.drive(args=[self.LINK]).session
+        session.wait_for(SIGNED_IN_SCREEN, timeout=30)
+        self.assertEqual(session.execute(f"return {self.WHERE}"), "/dashboard/settings")
+
+    def test_signed_out_the_start_goes_through_sign_in_to_the_screen_of_the_link(self):
+        session = self.drive(args=[self.LINK]).session
+        self.assertEqual(session.execute(f"return {self.WHERE}"), "/login?next=%2Fdashboard%2Fsettings")
+        session.type_into("input[name=identifier]", ACCOUNT["usernames"][0])
+        session.click("button[type=submit]")
+        session.type_into("input[name=password]", ACCOUNT["password"])
+        session.click("button[type=submit]")
+        session.wait_for(f"return {self.WHERE} === '/dashboard/settings'", timeout=30)
+
+
 if __name__ == "__main__":
     unittest.main()
