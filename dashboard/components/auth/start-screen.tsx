@@ -6,7 +6,7 @@ import { RuvoLogo } from '@/components/ui/ruvo-logo';
 import { authStore, ensureDesktopSession } from '@/lib/auth';
 import { isOnboardingComplete, onboardingRoute } from '@/lib/onboarding';
 import { deepLinks, shellInvoke } from '@/lib/desktop/shell-bridge';
-import { noteLinkOpened, pendingStartLink, startDestination } from '@/lib/desktop/start-link';
+import { holdLinksForStartPage, noteLinkOpened, pendingStartLink, startDestination } from '@/lib/desktop/start-link';
 import { pageSessionStorage } from '@/lib/page-storage';
 import { routePath } from '@/lib/routes';
 import { Spinner } from './busy';
@@ -77,7 +77,12 @@ function Welcome() {
 export function StartScreen() {
   // Decided after mounting: the exported document is the same for both, and the shell's objects exist only here.
   const [mode, setMode] = useState<'browser' | 'shell' | null>(null);
-  useEffect(() => setMode(shellInvoke() ? 'shell' : 'browser'), []);
+  useEffect(() => {
+    const shell = shellInvoke() !== null;
+    setMode(shell ? 'shell' : 'browser');
+    // In the shell this page opens the start's link itself, after its own routing.
+    return shell ? holdLinksForStartPage() : undefined;
+  }, []);
   return (
     <main className="grid min-h-dvh place-items-center p-6">
       {mode === 'shell' ? <ShellStart /> : mode === 'browser' ? <Welcome /> : <RuvoLogo size={48} />}

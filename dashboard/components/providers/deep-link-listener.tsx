@@ -5,7 +5,7 @@ import { useEffect } from 'react';
 import { useSWRConfig } from 'swr';
 import { deepLinkAction, deepLinkPayloadText, revalidateDeepLinkKeys } from '@/lib/desktop/deep-links';
 import { DEEP_LINK_EVENT, listen } from '@/lib/desktop/shell-bridge';
-import { isStartPath, noteLinkOpened } from '@/lib/desktop/start-link';
+import { linksHeldForStartPage, noteLinkOpened } from '@/lib/desktop/start-link';
 import { pageSessionStorage } from '@/lib/page-storage';
 
 /**
@@ -20,7 +20,7 @@ export function DeepLinkListener() {
     let stop: (() => void) | undefined;
     let ended = false;
     listen(DEEP_LINK_EVENT, (event) => {
-      if (isStartPath(window.location.pathname)) return;
+      if (linksHeldForStartPage()) return;
       const action = deepLinkAction(event.payload);
       if (!action) return;
       noteLinkOpened(pageSessionStorage(), deepLinkPayloadText(event.payload)!);

@@ -1,6 +1,13 @@
 import { describe, expect, it } from 'vitest';
 import { memoryStorage } from '../page-storage';
-import { isStartPath, noteLinkOpened, OPENED_LINK_KEY, pendingStartLink, startDestination } from './start-link';
+import {
+  holdLinksForStartPage,
+  linksHeldForStartPage,
+  noteLinkOpened,
+  OPENED_LINK_KEY,
+  pendingStartLink,
+  startDestination,
+} from './start-link';
 
 describe('where the start page goes with the link of the start', () => {
   it.each([
@@ -75,7 +82,11 @@ describe('the link still to be opened', () => {
     expect(pendingStartLink(['ruvo://dashboard/settings'], null)).toBe('ruvo://dashboard/settings');
   });
 
-  it('knows the start page', () => {
-    expect([isStartPath('/'), isStartPath('/login'), isStartPath('/dashboard')]).toEqual([true, false, false]);
+  it('holds announced links while the start page is shown', () => {
+    expect(linksHeldForStartPage()).toBe(false);
+    const release = holdLinksForStartPage();
+    expect(linksHeldForStartPage()).toBe(true);
+    release();
+    expect(linksHeldForStartPage()).toBe(false);
   });
 });

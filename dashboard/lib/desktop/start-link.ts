@@ -39,5 +39,18 @@ export function startDestination(target: string, signedIn: boolean, link: string
   return route;
 }
 
-/** True on the start page, which opens the start's link itself once it has routed. */
-export const isStartPath = (path: string) => path === routePath('start');
+let heldForStartPage = false;
+
+/**
+ * The start page, while it is shown in the shell, opens the start's link itself once it has routed: announced
+ * links wait for it meanwhile. Returns the release. (Its address is not a sure sign of it: the shell opens it as
+ * /index.html.)
+ */
+export function holdLinksForStartPage(): () => void {
+  heldForStartPage = true;
+  return () => {
+    heldForStartPage = false;
+  };
+}
+
+export const linksHeldForStartPage = () => heldForStartPage;
