@@ -117,6 +117,45 @@ class OfflineWorkspace(app.RealWindowCase):
         self.assertEqual(again["client_id"], doc["client_id"])
         self.assertEqual(again["conversations"]["list"], doc["conversations"]["list"])
         self.visit_screens(second.session, doc["client_id"])
+class OfflineSignInSteps(app.WithKeyring):
+    """The sign-in steps on the embedded default, as a new user goes through them."""
+
+    def test_the_identifier_step_leads_to_the_password_without_a_sign_in_error(self):
+        session = self.drive().session
+        session.navigate("app://localhost/login/")
+        session.type_into("input[name=identifier]", ACCOUNT["usernames"][0])
+        session.click("button[type=submit]")
+        session.wait_for("return !!document.querySelector('input[name=password]')", timeout=30)
+        # The failed check would have shown its toast together with the password step.
+        toasts = session.execute("return document.querySelector('[data-toast-region]')?.textContent ?? ''")
+        self.assertNotIn("Couldn't check sign-in", toasts)
+
+
+class StartWithLink(app.WithKeyring):
+    """`ruvo-desktop ruvo://dashboard/settings` with the program not running: the start page routes first, then the
+    link wins."""
+
+    LINK = "ruvo://dashboard/settings"
+    # Where the page is, without the trailing slash of the exported folders.
+    WHERE = "location.pathname.replace(/\\/$/, '') + location.search"
+
+    def test_signed_in_the_start_lands_on_the_screen_of_the_link(self):
+        first = self.drive()
+        OfflineDefault.sign_in(self, first.session)
+        self.assertTrue(app.wait_until(lambda: app.secret_tool_lookup(self.home) is not None, timeout=10))
+        first.stop()
+        session = self.drive(args=[self.LINK]).session
+        session.wait_for(SIGNED_IN_SCREEN, timeout=30)
+        self.assertEqual(session.execute(f"return {self.WHERE}"), "/dashboard/settings")
+
+    def test_signed_out_the_start_goes_through_sign_in_to_the_screen_of_the_link(self):
+        session = self.drive(args=[self.LINK]).session
+        self.assertEqual(session.execute(f"return {self.WHERE}"), "/login?next=%2Fdashboard%2Fsettings")
+        session.type_into("input[name=identifier]", ACCOUNT["usernames"][0])
+        session.click("button[type=submit]")
+        session.type_into("input[name=password]", ACCOUNT["password"])
+        session.click("button[type=submit]")
+        session.wait_for(f"return {self.WHERE} === '/dashboard/settings'", timeout=30)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 """Starts the real program in a throw-away home, observes it from outside (X11 tools, exit codes, standard
 error) and drives its page through WebKitWebDriver."""
 
+import atexit
 import os
 import shutil
 import socket
@@ -241,18 +242,22 @@ class RealWindowCase(unittest.TestCase):
         return driven
 
 
+_keyring_home = None
+
+
 class WithKeyring(RealWindowCase):
     """A test case whose programs reach one unlocked keyring for the module, emptied of the session before each
-    test."""
+    test. The keyring is started by the first such class and shared by the later ones (a daemon stays on the bus
+    until the bus ends, so a second one would never take its place); its files go when the tests end."""
 
     @classmethod
     def setUpClass(cls):
-        cls.keyring_home = Home()
-        start_keyring(cls.keyring_home)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.keyring_home.remove()
+        global _keyring_home
+        if _keyring_home is None:
+            _keyring_home = Home()
+            start_keyring(_keyring_home)
+            atexit.register(_keyring_home.remove)
+        cls.keyring_home = _keyring_home
 
     def setUp(self):
         super().setUp()
