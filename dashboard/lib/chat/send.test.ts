@@ -10,6 +10,7 @@ import {
   sendChatMessageWith,
   type ChatDeps,
 } from './send';
+import { downwardSpeed, sheetReleaseCloses } from './sheet';
 
 function deps(reply: () => Response | Promise<Response>, token: string | null = 'tok') {
   const storage = memoryStorage();
@@ -122,5 +123,22 @@ describe('the chat session and endpoint', () => {
   it('puts the chat path on the web site origin', () => {
     expect(chatEndpoint('https://ruvo.ai/some/page')).toBe('https://ruvo.ai/api/dashboard/chat');
     expect(chatEndpoint('')).toBe('');
+  });
+});
+
+describe('the bottom sheet', () => {
+  it.each<[number, number, boolean]>([
+    [121, 0, true],
+    [120, 0, false],
+    [30, 601, true],
+    [30, 600, false],
+    [-50, -900, false],
+  ])('released at %i px and %i px/s closes: %s', (offset, speed, closes) => {
+    expect(sheetReleaseCloses(offset, speed)).toBe(closes);
+  });
+
+  it('measures the downward speed', () => {
+    expect(downwardSpeed({ y: 0, t: 1000 }, { y: 30, t: 1050 })).toBe(600);
+    expect(downwardSpeed({ y: 0, t: 1000 }, { y: 30, t: 1000 })).toBe(0);
   });
 });

@@ -1,4 +1,5 @@
 // The notification bell's rules: the inbox record, the badge and header texts, and where a row's link may lead.
+import { DASHBOARD_API } from '../api/paths';
 
 export const BELL_KEY = '/v1/dashboard/notifications?limit=30';
 export const BELL_REFRESH_MS = 30_000;
@@ -58,3 +59,6 @@ export function linkTarget(link: unknown): LinkTarget | null {
   }
   return null;
 }
+
+/** The home summary's key: marking all read changes its counts. */
+export const HOME_KEY = DASHBOARD_API;

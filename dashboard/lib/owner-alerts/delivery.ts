@@ -65,7 +65,7 @@ export function clickedHref(payload: unknown): string | null {
   return extra && typeof extra.href === 'string' ? extra.href : null;
 }
 
-/** A path of this dashboard: "/dashboard" or below it, never another host or a backslash trick. */
+/** A path of this dashboard (its home or below), never another host or a backslash trick. */
 export function isDashboardHref(href: string): boolean {
   return isDashboardPath(href) && !href.includes('\\');
 }
