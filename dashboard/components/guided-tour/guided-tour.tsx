@@ -134,19 +134,24 @@ export function GuidedTour() {
               outcome.current = 'paused';
               save((record) => pausedTour(record, pauseIndexAfter(index, steps.length)));
               setReplay(0);
+              tour.current = null;
               instance.destroy();
               router.push(step.button!.href);
             }
           : null;
         fillPopover(popover, step, onButton);
       },
-      onDestroyed: (_element, _step, { reason }) => {
+      // The user's own ways out (the last "Next", the close control, Escape, the overlay) arrive here first; the
+      // tour's own closings (a step button, unmounting) call destroy() directly, which skips this hook.
+      onDestroyStarted: (_element, _step, { reason }) => {
+        if (outcome.current === null) {
+          outcome.current = reason === 'done' ? 'completed' : 'skipped';
+          const at = new Date().toISOString();
+          save((record) => (reason === 'done' ? completedTour(record, at) : skippedTour(record, at)));
+          setReplay(0);
+        }
         tour.current = null;
-        if (outcome.current !== null) return;
-        outcome.current = reason === 'done' ? 'completed' : 'skipped';
-        const at = new Date().toISOString();
-        save((record) => (reason === 'done' ? completedTour(record, at) : skippedTour(record, at)));
-        setReplay(0);
+        instance.destroy();
       },
     });
     tour.current = instance;
