@@ -48,8 +48,8 @@ describe('the chat panel', () => {
     await panel.getByText('A busy week.').waitFor();
     expect(site.requests).toHaveLength(1);
     const request = site.requests[0];
-    const held = await page.evaluate(() => JSON.parse(localStorage.getItem('ruvo-auth')!).state.token as string);
-    expect(request.headers.authorization).toBe(`Bearer ${held}`);
+    const token = await page.evaluate(() => JSON.parse(localStorage.getItem('ruvo-auth')!).state.token as string);
+    expect(request.headers.authorization).toBe(`Bearer ${token}`);
     const body = request.json<{ session_id: string; message: string }>();
     expect(body.message).toBe('How is the week?');
     expect(body.session_id).toMatch(/^s-[0-9a-f-]{36}$/);
