@@ -57,9 +57,8 @@ CONTROL = "\ue009"
 TOUR_OPEN = "return !!document.querySelector('.driver-popover')"
 PALETTE_INPUT = "input[placeholder='Search names, jobs, conversations\u2026']"
 SEARCH_SECTION = "return [...document.querySelectorAll('[data-search-section=%s] button')].map(b => b.textContent)"
-STREAM_REQUESTS = """
-return performance.getEntriesByType('resource').map(e => e.name).filter(u => u.includes('owner-notifications'));
-"""
+# The shell logs every address it finds no embedded file for; a stream request would be one of them.
+ASSET_LOG = {"RUVO_LOG": "ruvo_desktop=debug"}
 
 
 def press(session, *keys):
@@ -73,7 +72,8 @@ class OfflineHeaderPieces(app.WithKeyring):
     """The tour, the bell, the mode pill and the search palette of a new user on the embedded default."""
 
     def test_a_new_user_meets_the_tour_and_the_header_reads_the_demo_workspace_without_a_stream(self):
-        session = self.drive().session
+        driven = self.drive(env=ASSET_LOG)
+        session = driven.session
         OfflineDefault.sign_in(self, session)
         session.wait_for(TOUR_OPEN, timeout=20)
         self.assertEqual(session.execute("return document.querySelector('.driver-popover-progress-text').textContent"),
@@ -99,7 +99,8 @@ class OfflineHeaderPieces(app.WithKeyring):
         self.assertTrue(any(text.startswith("Maria Gonzalez") for text in conversations), conversations)
         self.assertTrue(any(text.startswith("Maria Gonzalez") for text in customers), customers)
 
-        self.assertEqual(session.execute(STREAM_REQUESTS), [])
+        self.assertIn("no asset at", driven.stderr())
+        self.assertNotIn("owner-notifications", driven.stderr())
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
 
 
