@@ -1,6 +1,6 @@
 'use client';
 
-import { driver, type Driver, type DriveStep, type PopoverDOM } from 'driver.js';
+import type { Driver, DriveStep, PopoverDOM } from 'driver.js';
 import { useRouter } from 'next/navigation';
 import { useEffect, useRef, useState } from 'react';
 import { useDashboardSettings } from '@/components/settings/use-dashboard-settings';
@@ -100,6 +100,19 @@ export function GuidedTour() {
 
   useEffect(() => {
     if (!ready || state === null || tour.current?.isActive()) return;
+    let cancelled = false;
+    // The tour package loads only when a tour is due: most visits never show one.
+    void import('driver.js').then(({ driver }) => {
+      if (cancelled || tour.current?.isActive()) return;
+      start(driver, state);
+    });
+    return () => {
+      cancelled = true;
+    };
+    // Started once per moment of becoming due (or per replay); later changes of the record do not restart it.
+  }, [ready, replay]);
+
+  function start(driver: typeof import('driver.js').driver, record: TourState) {
     const steps = tourSteps({ clientName: data?.client?.name, supportMailbox: deployment.mailboxes.support });
     const wide = window.matchMedia(WIDE_QUERY).matches;
     const driveSteps: DriveStep[] = steps.map((step) => {
@@ -155,9 +168,8 @@ export function GuidedTour() {
       },
     });
     tour.current = instance;
-    instance.drive(firstStepIndex(state, steps.length));
-    // Started once per moment of becoming due (or per replay); later changes of the record do not restart it.
-  }, [ready, replay]);
+    instance.drive(firstStepIndex(record, steps.length));
+  }
 
   useEffect(() => {
     // No longer due means the record already holds an outcome (another window's): nothing more is stored.
