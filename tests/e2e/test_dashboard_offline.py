@@ -158,5 +158,57 @@ class StartWithLink(app.WithKeyring):
         session.wait_for(f"return {self.WHERE} === '/dashboard/settings'", timeout=30)
 
 
+ESCAPE = "\ue00c"
+CONTROL = "\ue009"
+TOUR_OPEN = "return !!document.querySelector('.driver-popover')"
+PALETTE_INPUT = "input[placeholder='Search names, jobs, conversations\u2026']"
+SEARCH_SECTION = "return [...document.querySelectorAll('[data-search-section=%s] button')].map(b => b.textContent)"
+# The shell logs every address it finds no embedded file for; a stream request would be one of them.
+ASSET_LOG = {"RUVO_LOG": "ruvo_desktop=debug"}
+
+
+def press(session, *keys):
+    """Real key presses through the driver: every key of `keys` goes down in order, then up in reverse."""
+    downs = [{"type": "keyDown", "value": key} for key in keys]
+    ups = [{"type": "keyUp", "value": key} for key in reversed(keys)]
+    session._call("POST", "/actions", {"actions": [{"type": "key", "id": "keyboard", "actions": downs + ups}]})
+
+
+class OfflineHeaderPieces(app.WithKeyring):
+    """The tour, the bell, the mode pill and the search palette of a new user on the embedded default."""
+
+    def test_a_new_user_meets_the_tour_and_the_header_reads_the_demo_workspace_without_a_stream(self):
+        driven = self.drive(env=ASSET_LOG)
+        session = driven.session
+        OfflineDefault.sign_in(self, session)
+        session.wait_for(TOUR_OPEN, timeout=20)
+        self.assertEqual(session.execute("return document.querySelector('.driver-popover-progress-text').textContent"),
+                         "1 of 10")
+        press(session, ESCAPE)
+        session.wait_for("return !document.querySelector('.driver-popover')", timeout=10)
+        record = json.loads(session.execute("return localStorage.getItem('ruvo.tutorial.v2')"))
+        self.assertIn("skipped_at", record)
+
+        session.wait_for("return !!document.querySelector('button[aria-label=\"2 unread notifications\"]')",
+                         timeout=20)
+        self.assertEqual(session.execute("return document.querySelector('[data-bell-badge]').textContent"), "2")
+        label = session.wait_for(
+            "const l = document.querySelector('[data-mode-label]'); return l && l.textContent !== '\u2026' && l.textContent",
+            timeout=20)
+        self.assertEqual(label, "ANSWERING")
+
+        press(session, CONTROL, "k")
+        session.find(PALETTE_INPUT, timeout=10)
+        session.type_into(PALETTE_INPUT, "Maria")
+        conversations = session.wait_for(SEARCH_SECTION % "Conversations", timeout=10)
+        customers = session.wait_for(SEARCH_SECTION % "Customers", timeout=10)
+        self.assertTrue(any(text.startswith("Maria Gonzalez") for text in conversations), conversations)
+        self.assertTrue(any(text.startswith("Maria Gonzalez") for text in customers), customers)
+
+        self.assertIn("no asset at", driven.stderr())
+        self.assertNotIn("owner-notifications", driven.stderr())
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
 if __name__ == "__main__":
     unittest.main()
