@@ -41,14 +41,24 @@ async function seedStorage(context: BrowserContext, entries: Record<string, stri
   }, entries);
 }
 
+function pageWentAway(error: unknown): boolean {
+  const message = error instanceof Error ? error.message : String(error);
+  return /has been disposed|has been closed/.test(message);
+}
+
 /** In a browser the API lives under the page's own /api prefix; the test serves it from the fake API. */
 async function forwardApi(context: BrowserContext, base: string) {
   await context.route(
     (url) => url.pathname.startsWith('/api/'),
     async (route) => {
       const url = new URL(route.request().url());
-      const response = await route.fetch({ url: `${base}${url.pathname.slice(4)}${url.search}` });
-      await route.fulfill({ response });
+      try {
+        const response = await route.fetch({ url: `${base}${url.pathname.slice(4)}${url.search}` });
+        await route.fulfill({ response });
+      } catch (error) {
+        // A poll still on its way when the test closed the page: nobody waits for its answer any more.
+        if (!pageWentAway(error)) throw error;
+      }
     },
   );
 }
