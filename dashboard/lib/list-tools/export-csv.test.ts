@@ -32,7 +32,7 @@ function world(
       apiBase: () => 'https://api.example',
       authHeaders: (_method, given) => ({
         credentials: 'include',
-        headers: given ? { Authorization: `Bearer ${given}` } : {},
+        headers: given ? { Authorization: `Bearer ${given}` } : ({} as Record<string, string>),
       }),
       fetch: async (input, init) => {
         requests.push({ url: String(input), init });
