@@ -384,3 +384,75 @@ describe('one conversation', () => {
     ]);
   });
 });
+
+describe('the record card and the trace', () => {
+  it('opens the phone number through the shell with only its plus and digits', async () => {
+    serveConversation(detail('c1'));
+    const { page, shell } = await openConversation('/dashboard/conversations/_/?id=c1');
+    shell!.handle('plugin:opener|open_url', () => null);
+    await page.getByRole('link', { name: '+1 (555) 010-0199' }).click();
+    await expect
+      .poll(() => shell!.calls.filter((call) => call.cmd === 'plugin:opener|open_url').map((call) => call.args))
+      .toEqual([{ url: 'tel:+15550100199' }]);
+    expect(new URL(page.url()).searchParams.get('id')).toBe('c1');
+  });
+
+  it('assigns the conversation at once from the picker', async () => {
+    serveConversation(detail('c1'));
+    harness.api.on('GET', '/v1/dashboard/staff/directory', {
+      json: { members: [{ id: 'u2', display_name: 'Bea', email: 'bea@acme.test', on_call: true }] },
+    });
+    harness.api.on('POST', '/v1/dashboard/conversations/c1/assign', { json: { ok: true } });
+    const { page } = await openConversation('/dashboard/conversations/_/?id=c1');
+    const picker = page.getByRole('combobox', { name: 'Assigned to' });
+    await picker.locator('option', { hasText: 'Bea (on call)' }).waitFor({ state: 'attached' });
+    expect(await picker.locator('option').allTextContents()).toEqual(['Unassigned', 'Bea (on call)']);
+    await picker.selectOption('u2');
+    await expect
+      .poll(() => harness.api.requests.filter((r) => r.path.endsWith('/assign')).map((r) => r.json()))
+      .toEqual([{ assigned_to_user_id: 'u2' }]);
+  });
+
+  it('shows the trace collapsed, then the work: confidence, intent, tools and a failed call', async () => {
+    serveConversation(
+      detail('c1', {
+        trace: {
+          decision: 'Offered a 3 PM visit',
+          confidence: 0.549,
+          intent: 'book_appointment',
+          intent_evidence: ['Can you come today?'],
+          tools: [
+            { id: 't1', name: 'calendar_lookup', label: 'Checked the calendar', result: '3 PM free', latency_ms: 40 },
+            { id: 't2', name: 'crm_fetch', label: 'Looked up the customer', result: null, ok: false },
+          ],
+          model: 'ruvo-1',
+          latency_ms: 820,
+        },
+      }),
+    );
+    const { page } = await openConversation('/dashboard/conversations/_/?id=c1');
+    const panel = page.getByRole('region', { name: 'Ruvo response trace' });
+    const meter = panel.getByRole('meter', { name: "Ruvo's confidence" });
+    expect(await meter.getAttribute('aria-valuenow')).toBe('55');
+    expect(await meter.getAttribute('data-band')).toBe('low');
+    expect(await panel.getByText('Not recorded').count()).toBe(0);
+    expect(await panel.getByText('Checked the calendar').count()).toBe(0);
+    await panel.getByRole('button', { name: /Show the work/ }).click();
+    const text = (await panel.textContent()) ?? '';
+    expect(text).toContain('book appointment');
+    expect(text).toContain('“Can you come today?”');
+    expect(text).toContain('Tools called · 2');
+    expect(text).toContain('ruvo-1 · 820 ms end-to-end');
+    expect(await panel.locator('[data-tool-failed]').innerText()).toContain('Looked up the customer');
+    await panel.getByRole('button', { name: /Hide trace/ }).waitFor();
+  });
+
+  it('explains a reply without a trace', async () => {
+    serveConversation(detail('c1'));
+    const { page } = await openConversation('/dashboard/conversations/_/?id=c1');
+    const panel = page.getByRole('region', { name: 'Ruvo response trace' });
+    await panel.getByText('Not recorded').waitFor();
+    await panel.getByRole('button', { name: /Show the work/ }).click();
+    await panel.getByText(/^Ruvo did not record a decision trace for this reply\./).waitFor();
+  });
+});
