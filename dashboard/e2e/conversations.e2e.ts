@@ -29,7 +29,11 @@ function row(id: string, fields: Record<string, unknown> = {}) {
   };
 }
 
-type ListReply = (request: ApiRequest) => { status?: number; json: unknown };
+type ListReply = (request: ApiRequest) => ApiReplyLike | Promise<ApiReplyLike>;
+interface ApiReplyLike {
+  status?: number;
+  json: unknown;
+}
 
 interface Inbox {
   staffCount?: number;
@@ -454,5 +458,33 @@ describe('the record card and the trace', () => {
     await panel.getByText('Not recorded').waitFor();
     await panel.getByRole('button', { name: /Show the work/ }).click();
     await panel.getByText(/^Ruvo did not record a decision trace for this reply\./).waitFor();
+  });
+});
+
+describe('searching while the list loads', () => {
+  it('keeps the search box and its focus while a new search is read', async () => {
+    let release: () => void = () => {};
+    const held = new Promise<void>((resolve) => (release = resolve));
+    serveInbox({
+      list: async (request) => {
+        if (request.query.get('q') === 'a') await held;
+        return {
+          json: {
+            conversations: [row('c1', { customer_name: `Match ${request.query.get('q') ?? 'none'}` })],
+            total: 1,
+          },
+        };
+      },
+    });
+    const { page } = await openInbox('/dashboard/conversations/', { clock: START });
+    await page.getByRole('link', { name: 'Conversation with Match none' }).waitFor();
+    await searchBox(page).pressSequentially('a');
+    await page.clock.runFor(301);
+    await page.locator('[data-screen="conversations"] [role="status"][aria-label="Loading"]').waitFor();
+    await page.keyboard.type('b');
+    expect(await searchBox(page).inputValue()).toBe('ab');
+    release();
+    await page.clock.runFor(301);
+    await page.getByRole('link', { name: 'Conversation with Match ab' }).waitFor();
   });
 });

@@ -70,6 +70,7 @@ export function ConversationsScreen() {
   const path = conversationsPath({ q: search.debounced, bucket, mine, offset });
   const list = useSWR<ConversationList>(path, fetchKey, { refreshInterval: 5_000 });
   const { mutate } = list;
+  const shown = useRef(false);
 
   const [claiming, setClaiming] = useState<ReadonlySet<string>>(new Set());
   const claimingNow = useRef(new Set<string>());
@@ -132,8 +133,10 @@ export function ConversationsScreen() {
     }
   }
 
-  if (list.data === undefined && !list.error) return <PageState kind="loading" />;
-  if (list.error || !list.data) {
+  const loading = list.data === undefined && !list.error;
+  // Only the first read takes the whole screen: later filters keep the search box (and its focus) in place.
+  if (loading && !shown.current) return <PageState kind="loading" />;
+  if (!loading && (list.error || !list.data)) {
     return (
       <PageContainer wide data-screen="conversations">
         <PageState
@@ -146,8 +149,9 @@ export function ConversationsScreen() {
     );
   }
 
-  const rows = Array.isArray(list.data.conversations) ? list.data.conversations : [];
-  const total = listTotal(list.data.total);
+  shown.current = true;
+  const rows = Array.isArray(list.data?.conversations) ? list.data.conversations : [];
+  const total = listTotal(list.data?.total);
   return (
     <PageContainer wide data-screen="conversations" className="pb-28">
       <PageHeaderWithNext
@@ -207,7 +211,9 @@ export function ConversationsScreen() {
         <h2 id="conversations-heading" className="ruvo-eyebrow">
           {listHeading(bucket, role, mine, total)}
         </h2>
-        {rows.length === 0 ? (
+        {loading ? (
+          <PageState kind="loading" />
+        ) : rows.length === 0 ? (
           <ConversationsEmpty kind={emptyCase(search.raw, bucket)} />
         ) : (
           <ul className="ruvo-ledger flex flex-col">
