@@ -7,6 +7,8 @@
 
 #include <jsc/jsc.h>
 
+#include "src/base/json_nesting.hpp"
+
 namespace ruvo::platform::gtk {
 namespace {
 
@@ -33,7 +35,9 @@ void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpoin
   auto& bridge = *static_cast<GtkIpcBridge*>(data);
   JSCValue* value = webkit_javascript_result_get_js_value(result);
   GCharsPtr text(value ? jsc_value_to_json(value, 0) : nullptr);
-  base::Json message = text ? base::Json::parse(text.get(), nullptr, false) : base::Json();
+  // A message nested past the cap is read as an empty one (and so dropped by the checks).
+  const bool shallow = text && base::json_nesting_within(text.get());
+  base::Json message = shallow ? base::Json::parse(text.get(), nullptr, false) : base::Json();
   if (!message.is_object()) message = base::Json::object();
 
   const std::string label(ipc::kMainWindow);

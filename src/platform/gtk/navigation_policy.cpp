@@ -25,7 +25,7 @@ std::string navigation_uri(WebKitPolicyDecision* decision) {
 // No second window ever opens: the target goes to the system's handler, or nowhere.
 void open_outside(const std::string& uri) {
   if (!ipc::open_rule_accepts(uri)) {
-    base::log::debug(base::log::kIpc, "ruvo new window refused: " + uri);
+    base::log::debug(base::log::kIpc, "ruvo new window refused: " + ipc::target_for_display(uri));
   } else if (auto opened = open_with_system(uri); !opened) {
     base::log::warn(base::log::kIpc, "ruvo new window open failed: " + opened.error());
   }
@@ -53,7 +53,7 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
       const char* uri = webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response));
       if (ipc::origin_of(uri ? uri : "") == assets::kAppOrigin) return FALSE;
       base::log::debug(base::log::kIpc,
-                       "ruvo navigation away from the application refused: " + std::string(uri ? uri : ""));
+                       "ruvo navigation away from the application refused: " + ipc::target_for_display(uri ? uri : ""));
       webkit_policy_decision_ignore(decision);
       return TRUE;
     }
@@ -68,7 +68,7 @@ void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer) {
   const char* uri = webkit_web_view_get_uri(view);
   if (ipc::origin_of(uri ? uri : "") == assets::kAppOrigin) return;
   base::log::debug(base::log::kIpc,
-                   "ruvo navigation away from the application stopped: " + std::string(uri ? uri : ""));
+                   "ruvo navigation away from the application stopped: " + ipc::target_for_display(uri ? uri : ""));
   webkit_web_view_stop_loading(view);
 }
 
