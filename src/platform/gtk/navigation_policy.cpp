@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "context/deployment.hpp"
 #include "src/assets/app_origin.hpp"
 #include "src/base/logging.hpp"
+#include "src/ipc/navigation_rule.hpp"
 #include "src/ipc/open_rule.hpp"
 #include "src/ipc/request.hpp"
 #include "src/ipc/router.hpp"
@@ -43,6 +45,14 @@ gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKit
       std::string uri = navigation_uri(decision);
       webkit_policy_decision_ignore(decision);
       open_outside(uri);
+      return TRUE;
+    }
+    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION: {
+      // Decided before the request is made: a refused address never reaches its server.
+      std::string uri = navigation_uri(decision);
+      if (ipc::navigation_allowed(uri, context::deployment().web_domain)) return FALSE;
+      base::log::debug(base::log::kIpc, "ruvo navigation refused: " + ipc::target_for_display(uri));
+      webkit_policy_decision_ignore(decision);
       return TRUE;
     }
     case WEBKIT_POLICY_DECISION_TYPE_RESPONSE: {
