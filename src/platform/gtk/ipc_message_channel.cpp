@@ -4,6 +4,7 @@
 // as the main window's and checked against the main window's view.
 #include "src/platform/gtk/gobject_ptr.hpp"
 #include "src/platform/gtk/ipc_bridge.hpp"
+#include "src/platform/gtk/page_scripts.hpp"
 
 #include <jsc/jsc.h>
 
@@ -56,6 +57,8 @@ void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpoin
       .origin = {},
       .view_url = view_uri ? view_uri : "",
       .window_label = view ? label : std::string(),
+      .from_main_frame =
+          !bridge.main_frame_proof().empty() && text_field(message, "frameProof") == bridge.main_frame_proof(),
   };
   std::string callback = ipc.callback;
   std::string error_callback = ipc.error_callback;
@@ -67,9 +70,20 @@ void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpoin
   });
 }
 
+// The top frame's proof, from the proof script's world: the latest document's replaces the one before.
+void on_frame_proof(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
+  JSCValue* value = webkit_javascript_result_get_js_value(result);
+  if (!value || !jsc_value_is_string(value)) return;
+  GCharsPtr text(jsc_value_to_string(value));
+  static_cast<GtkIpcBridge*>(data)->set_main_frame_proof(text ? text.get() : "");
+}
+
 }  // namespace
 
 void register_message_channel(WebKitUserContentManager* manager, GtkIpcBridge& bridge) {
+  const std::string proof_name(kFrameProofHandler);
+  g_signal_connect(manager, ("script-message-received::" + proof_name).c_str(), G_CALLBACK(on_frame_proof), &bridge);
+  webkit_user_content_manager_register_script_message_handler_in_world(manager, proof_name.c_str(), kFrameProofWorld);
   std::string name(ipc::kMessageHandlerName);
   // Connect before registering, so that no early message is lost.
   g_signal_connect(manager, ("script-message-received::" + name).c_str(), G_CALLBACK(on_message), &bridge);
