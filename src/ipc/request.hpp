@@ -35,9 +35,9 @@ struct IpcRequest {
   std::string origin;
   std::string view_url;
   std::string window_label;  // empty when the view belongs to no window of the shell
-  // Whether the sending document is the top frame of the view (the message channel proves it; the fetch
-  // channel's Origin header already names the sender).
-  bool from_main_frame = true;
+  // Whether the sending document proved to be of the application origin: the message channel does not
+  // say who sent a message, so the sender proves it (the fetch channel's Origin header names it).
+  bool origin_proven = true;
 };
 
 // Why a request was dropped without reaching a command.
@@ -49,7 +49,7 @@ std::string origin_of(std::string_view url);
 
 // The checks, in order: the page is of the application origin in the window `main` (for the fetch
 // channel both the Origin header and the view's address must say so), then the run's key, then (for
-// the message channel) that the top frame sent it.
+// the message channel) the sender's proof of its origin.
 std::optional<DropReason> check_request(const IpcRequest& request, std::string_view invoke_key);
 
 // A command name: `plugin:<facility>|<command>` addresses a facility; every other name is the shell's.

@@ -1,4 +1,4 @@
-"""The message channel answers the main frame of the application only: a sandboxed frame holding this
+"""The message channel answers documents of the application origin only: a sandboxed frame holding this
 run's key is dropped, as on the fetch channel, while the main frame's bridge still works over messages."""
 
 import time
@@ -46,7 +46,7 @@ class MessageChannelFrames(app.RealWindowCase):
             {cmd: 'store_dashboard_session', callback: '1', error: '2', invokeKey: arguments[0],
              contentType: 'application/json', payload: '{"payload":"stolen"}', frameProof: ''})""", key)
         self.session._call("POST", "/frame", {"id": None})
-        dropped = "ruvo ipc request dropped: the request comes from a frame, not the main frame"
+        dropped = "ruvo ipc request dropped: the request comes from a frame of another origin"
         self.assertTrue(app.wait_until(lambda: dropped in self.driven.stderr(), timeout=5), self.driven.stderr())
         self.assertNotIn("ruvo ipc command store_dashboard_session", self.driven.stderr())
 

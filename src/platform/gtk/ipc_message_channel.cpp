@@ -57,7 +57,7 @@ void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpoin
       .origin = {},
       .view_url = view_uri ? view_uri : "",
       .window_label = view ? label : std::string(),
-      .from_main_frame =
+      .origin_proven =
           !bridge.main_frame_proof().empty() && text_field(message, "frameProof") == bridge.main_frame_proof(),
   };
   std::string callback = ipc.callback;

@@ -7,18 +7,20 @@
 namespace ruvo::platform::gtk {
 
 std::string page_script(std::string_view invoke_key, const context::PageScripts& enabled) {
-  // Every message carries the proof the top frame's own script (in a world of its own) hands out.
+  // Every message carries the proof the top frame's own script (in a world of its own) hands out to
+  // documents that can reach the top document: the top frame's, and frames of the same origin.
   return ipc::page_script(invoke_key, enabled,
                           "(function (m) {\n"
-                          "      var proof = '';\n"
+                          "      var proof = '', doc = document;\n"
+                          "      try { if (window.top !== window) doc = window.top.document; } catch (e) {}\n"
                           "      function take(e) { proof = String(e.detail); }\n"
-                          "      document.addEventListener('" +
+                          "      doc.addEventListener('" +
                               std::string(kFrameProofEvent) +
                               "', take);\n"
-                              "      document.dispatchEvent(new CustomEvent('" +
+                              "      doc.dispatchEvent(new CustomEvent('" +
                               std::string(kFrameProofRequestEvent) +
                               "'));\n"
-                              "      document.removeEventListener('" +
+                              "      doc.removeEventListener('" +
                               std::string(kFrameProofEvent) +
                               "', take);\n"
                               "      m.frameProof = proof;\n"

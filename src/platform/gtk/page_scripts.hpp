@@ -11,10 +11,11 @@
 
 namespace ruvo::platform::gtk {
 
-// The message channel cannot tell which frame sent a message, so the top frame proves it is the sender:
-// a script in a world of its own, run in the top frame of application documents only, makes a random
-// proof per document, sends it to the shell on a handler of that world, and hands it to the page bridge
-// of the same document on request (a DOM event both worlds see). A frame has no such script.
+// The message channel cannot tell which frame sent a message, so the sender proves its origin: a script
+// in a world of its own, run in the top frame of application documents only, makes a random proof per
+// document, sends it to the shell on a handler of that world, and hands it out on request (a DOM event
+// on the top document, which both worlds see). Only documents that may reach the top document, the
+// top frame's and same-origin frames', can ask; a sandboxed or foreign frame cannot.
 inline constexpr const char* kFrameProofWorld = "ruvo-frame";
 inline constexpr std::string_view kFrameProofHandler = "ruvoFrame";
 inline constexpr std::string_view kFrameProofRequestEvent = "ruvo-frame-proof-request";
