@@ -65,7 +65,7 @@ std::optional<std::string> read_session_file() {
     }
     return std::nullopt;
   }
-  if (!is_valid_utf8(*content)) return std::nullopt;
+  if (!is_storable(*content)) return std::nullopt;
   return std::move(*content);
 }
 
