@@ -9,6 +9,7 @@
 #include "context/security_policy.hpp"
 #include "src/assets/content_type.hpp"
 #include "src/assets/path_key.hpp"
+#include "src/base/logging.hpp"
 
 namespace ruvo::assets {
 namespace {
@@ -21,8 +22,10 @@ constexpr std::string_view kRootPage = "/index.html";
 constexpr std::string_view kScriptNoncePlaceholder = "__RUVO_SCRIPT_NONCE__";
 constexpr std::string_view kStyleNoncePlaceholder = "__RUVO_STYLE_NONCE__";
 
+// Through the shell's log filter, which alone decides what is written.
 void log_miss(std::string_view key, std::string_view next) {
-  if (auto logger = spdlog::get("ruvo_desktop")) logger->debug("no asset at {}, trying {}", key, next);
+  if (!base::log::enabled(base::log::Level::Debug, base::log::kShell)) return;
+  base::log::debug(base::log::kShell, "no asset at " + std::string(key) + ", trying " + std::string(next));
 }
 
 // The table entry that answers `key`: the key itself, then key + ".html", key + "/index.html", and

@@ -180,11 +180,21 @@ class NotificationFacility final : public ipc::TableFacility {
       if (resolver) resolver->reject(ipc::invalid_args("options", "notify"));
       return;
     }
+    // Every option is read by its type; one of another type is the argument error, never an exception.
+    auto auto_cancel = options.find("autoCancel");
+    if (auto_cancel != options.end() && !auto_cancel->is_boolean() && !auto_cancel->is_null()) {
+      if (resolver) {
+        resolver->reject(
+            ipc::invalid_args("autoCancel", "notify",
+                              "invalid type: " + ipc::describe_unexpected(*auto_cancel) + ", expected a boolean"));
+      }
+      return;
+    }
     Shown shown{.id = options.contains("id") ? options["id"] : Json(nullptr),
                 .title = text_of(options, "title"),
                 .body = text_of(options, "body"),
                 .extra = options.contains("extra") ? options["extra"] : Json::object(),
-                .auto_cancel = options.value("autoCancel", false)};
+                .auto_cancel = auto_cancel != options.end() && auto_cancel->is_boolean() && auto_cancel->get<bool>()};
     std::string icon = text_of(options, "icon");
     platform::NotificationContent content{
         .title = shown.title, .body = shown.body, .icon = icon_name(icon) ? icon : std::string()};

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "src/base/json_nesting.hpp"
 #include "src/base/logging.hpp"
 
 namespace ruvo::ipc {
@@ -39,6 +40,11 @@ base::Result<platform::InvokeRequest> to_invoke_request(IpcRequest& request) {
   if (request.body.empty()) {
     invoke.args = base::Json::object();
     return invoke;
+  }
+  // Refused before parsing: nothing may copy a value nested deeper than the cap.
+  if (!base::json_nesting_within(request.body)) {
+    return std::unexpected("invalid args for command " + request.command + ": the arguments nest deeper than " +
+                           std::to_string(base::kMaxJsonNesting) + " levels");
   }
   invoke.args = base::Json::parse(request.body, nullptr, false);
   if (invoke.args.is_discarded())

@@ -57,4 +57,8 @@ bool is_blank(std::string_view payload) {
   return true;
 }
 
+bool is_storable(std::string_view payload) {
+  return payload.find('\0') == std::string_view::npos && is_valid_utf8(payload);
+}
+
 }  // namespace ruvo::session

@@ -16,6 +16,7 @@ constexpr std::uint32_t kLocalHeader = 0x04034b50;
 constexpr std::size_t kEndRecordSize = 22;
 constexpr std::size_t kDirectoryEntrySize = 46;
 constexpr std::size_t kLocalHeaderSize = 30;
+constexpr std::uint64_t kMaxDeflateRatio = 1032;
 constexpr std::uint16_t kStored = 0;
 constexpr std::uint16_t kDeflated = 8;
 
@@ -110,6 +111,11 @@ std::expected<ZipInstallerEntry, std::string> zip_installer_entry(std::string_vi
       if (compressed_size != size) return damaged();
       entry.content = std::string(stored);
     } else if (method == kDeflated) {
+      // Deflate expands at most about 1,032 times, so a larger declared size is a lie, and is refused
+      // before anything of that size is allocated.
+      if (static_cast<std::uint64_t>(size) > static_cast<std::uint64_t>(compressed_size) * kMaxDeflateRatio + 1024) {
+        return damaged();
+      }
       auto inflated = inflate_raw(stored, size);
       if (!inflated) return std::unexpected(inflated.error());
       entry.content = std::move(*inflated);

@@ -32,7 +32,8 @@ TEST(ContentSecurityPolicy, HasTheEightDirectivesInOrderWithTheDeploymentsHosts)
             "connect-src 'self' ipc: https://ipc.localhost https://ruvo.ai https://*.ruvo.ai https://api.ruvo.ai "
             "https://*.onrender.com https://api.stripe.com https://nominatim.openstreetmap.org "
             "https://*.tile.openstreetmap.org; "
-            "frame-src 'self' https://ruvo.ai https://*.ruvo.ai; media-src 'self' blob: data: https://api.ruvo.ai");
+            "frame-src 'self' https://ruvo.ai https://*.ruvo.ai; media-src 'self' blob: data: https://api.ruvo.ai; "
+            "form-action 'self'");
 }
 
 // Call recordings and voice previews play from the API service and from blob: addresses, the example

@@ -153,6 +153,27 @@ TEST(IpcRouter, WindowActionsReadTheirArguments) {
   EXPECT_EQ(bridge.main().state().position.y, -6);
 }
 
+TEST(IpcRouter, ArgumentsNestedPastTheCapAreRefusedBeforeAnyCommand) {
+  Bridge bridge;
+  auto listening = bridge.call("plugin:event|listen", R"({"event":"deep","handler":7})");
+  ASSERT_TRUE(listening && listening->ok);
+  const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+  for (const std::string command : {"plugin:event|emit", "plugin:event|emit_to", "echo"}) {
+    auto reply = bridge.call(command, R"({"event":"deep","target":"main","payload":)" + deep + "}");
+    ASSERT_TRUE(reply) << command;
+    EXPECT_FALSE(reply->ok) << command;
+    EXPECT_EQ(reply->body, "\"invalid args for command " + command + ": the arguments nest deeper than 512 levels\"");
+  }
+  EXPECT_TRUE(bridge.shell_calls.empty());
+  EXPECT_TRUE(bridge.main().evaluated_scripts().empty());
+  // At the cap the payload is delivered.
+  const std::string at_cap = std::string(510, '[') + std::string(510, ']');
+  auto delivered = bridge.call("plugin:event|emit", R"({"event":"deep","payload":)" + at_cap + "}");
+  ASSERT_TRUE(delivered);
+  EXPECT_TRUE(delivered->ok);
+  EXPECT_EQ(bridge.main().evaluated_scripts().size(), 1u);
+}
+
 TEST(IpcRouter, ResolverAnswersOnceFromAnyCaller) {
   int answers = 0;
   auto resolver = ipc::make_reply_resolver([&](ipc::IpcReply) { ++answers; });

@@ -71,6 +71,10 @@ void UpdateServer::route(const std::string& path, int status, std::optional<std:
   set_route(path, entry);
 }
 
+void UpdateServer::route_file(const std::string& path, int status, const std::string& file, nlohmann::json headers) {
+  set_route(path, {{"status", status}, {"file", file}, {"headers", std::move(headers)}});
+}
+
 void UpdateServer::redirect(const std::string& path, const std::string& location) {
   set_route(path, {{"status", 302}, {"headers", {{"Location", location}}}});
 }

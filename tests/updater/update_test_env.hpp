@@ -35,6 +35,9 @@ class UpdateServer {
   const std::filesystem::path& certificate() const { return certificate_; }
   // Answers GET `path` with `status` and `body` (none: an empty body).
   void route(const std::string& path, int status, std::optional<std::string> body = std::nullopt);
+  // Answers GET `path` with the file `file` of the server's folder as it is, sent with `headers`.
+  void route_file(const std::string& path, int status, const std::string& file, nlohmann::json headers);
+  const std::filesystem::path& folder() const { return root_; }
   // Answers GET `path` with a redirect to `location`.
   void redirect(const std::string& path, const std::string& location);
   // The requests served so far, as {"path", "headers"} objects.

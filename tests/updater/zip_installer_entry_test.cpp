@@ -71,5 +71,18 @@ TEST(ZipInstallerEntry, ArchivesWithoutAUsableInstallerFail) {
   }
 }
 
+// 138 bytes that declared a 3.5 GB installer made the extraction allocate it.
+TEST(ZipInstallerEntry, ADeclaredSizeBeyondWhatTheArchiveCanHoldIsRefused) {
+  TempDir temp;
+  std::string zip = make_zip(temp, R"([('Ruvo.exe', 'MZ' * 10)])", true);
+  const auto directory = zip.find("PK\x01\x02");
+  ASSERT_NE(directory, std::string::npos);
+  const std::uint32_t declared = 0xD0000000u;
+  for (int i = 0; i < 4; ++i) zip[directory + 24 + i] = static_cast<char>((declared >> (8 * i)) & 0xff);
+  auto entry = zip_installer_entry(zip);
+  ASSERT_FALSE(entry);
+  EXPECT_EQ(entry.error(), "the zip package is damaged");
+}
+
 }  // namespace
 }  // namespace ruvo::updater::testing

@@ -179,9 +179,28 @@ base::Result<> GtkAppWindow::set_title(std::string_view title) {
 base::Result<> GtkAppWindow::set_size(PhysicalSize size) {
   if (auto ok = alive(); !ok) return ok;
   double scale = gtk_widget_get_scale_factor(GTK_WIDGET(window_.get()));
-  gtk_window_resize(window_.get(), std::max(1, static_cast<int>(std::lround(size.width / scale))),
-                    std::max(1, static_cast<int>(std::lround(size.height / scale))));
+  int width = std::max(1, static_cast<int>(std::lround(size.width / scale)));
+  int height = std::max(1, static_cast<int>(std::lround(size.height / scale)));
+  // Never larger than the work area of the window's monitor: a huge window makes the web process fail
+  // to draw and end, and its size would be saved and restored on every later start.
+  if (GdkRectangle area{}; work_area(area)) {
+    width = std::min(width, std::max(1, area.width));
+    height = std::min(height, std::max(1, area.height));
+  }
+  gtk_window_resize(window_.get(), width, height);
   return {};
+}
+
+bool GtkAppWindow::work_area(GdkRectangle& area) const {
+  GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window_.get()));
+  if (!display) return false;
+  GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window_.get()));
+  GdkMonitor* monitor = gdk_window ? gdk_display_get_monitor_at_window(display, gdk_window) : nullptr;
+  if (!monitor) monitor = gdk_display_get_primary_monitor(display);
+  if (!monitor && gdk_display_get_n_monitors(display) > 0) monitor = gdk_display_get_monitor(display, 0);
+  if (!monitor) return false;
+  gdk_monitor_get_workarea(monitor, &area);
+  return area.width > 0 && area.height > 0;
 }
 
 base::Result<> GtkAppWindow::set_position(PhysicalPosition position) {

@@ -1,6 +1,7 @@
 #include "src/platform/linux/scheme_registration.hpp"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +12,9 @@
 
 namespace ruvo::platform::linux {
 namespace {
+
+// A list of default handlers is a few KiB; anything far larger is not one and is left alone.
+constexpr std::size_t kMaxMimeappsBytes = 4 * 1024 * 1024;
 
 std::string home_dir() {
   const char* home = std::getenv("HOME");
@@ -52,7 +56,7 @@ std::expected<void, std::string> register_scheme_xdg(const SchemeRegistration& r
     if (!ec) mimeapps_path = target.string();
   }
   std::string mimeapps;
-  if (auto read = base::read_whole_file(mimeapps_path)) {
+  if (auto read = base::read_settings_file(mimeapps_path, kMaxMimeappsBytes)) {
     mimeapps = std::move(*read);
   } else if (std::error_code ec; std::filesystem::exists(mimeapps_path, ec) || ec) {
     return std::unexpected(mimeapps_path + ": " + read.error());
@@ -60,7 +64,10 @@ std::expected<void, std::string> register_scheme_xdg(const SchemeRegistration& r
   std::string updated =
       desktop::with_default_handler(mimeapps, desktop::scheme_mime_type(registration.scheme), desktop_id);
   if (updated == mimeapps) return {};
-  if (auto ok = base::replace_file_atomically(mimeapps_path, updated); !ok) {
+  // The rewritten list keeps the mode the user gave it.
+  unsigned mode = 0644;
+  if (struct stat info{}; ::stat(mimeapps_path.c_str(), &info) == 0) mode = info.st_mode & 07777;
+  if (auto ok = base::replace_file_atomically(mimeapps_path, updated, mode); !ok) {
     return std::unexpected(mimeapps_path + ": " + ok.error());
   }
   return {};

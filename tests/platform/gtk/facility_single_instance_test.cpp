@@ -87,7 +87,8 @@ TEST_F(SingleInstanceFacility, ASecondStartHandsOverItsFolderAndArgumentsAndEnds
   ASSERT_EQ(received.size(), 2u);
   EXPECT_EQ(received[0].first, (Strings{"/opt/ruvo/ruvo-desktop", "ruvo://dashboard"}));
   EXPECT_EQ(received[0].second, "/tmp");
-  EXPECT_EQ(received[1].first, (Strings{"/opt/ruvo/ruvo-desktop", "a", "b"}));
+  // A bar inside an argument is escaped on the way, so the argument arrives whole.
+  EXPECT_EQ(received[1].first, (Strings{"/opt/ruvo/ruvo-desktop", "a|b"}));
 
   facility.reset();  // the first instance ends: the next start is first again
   EXPECT_FALSE(std::filesystem::exists(socket_path()));
