@@ -210,5 +210,29 @@ class OfflineHeaderPieces(app.WithKeyring):
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
 
 
+
+DEMO_CUSTOMERS = ["Maria Gonzalez", "James Carter", "Priya Shah"]
+CONVERSATION_ROWS = "return [...document.querySelectorAll('li[data-conversation]')].map(r => r.textContent)"
+THREAD_MESSAGES = "return document.querySelectorAll('ol[aria-label=Messages] [data-author]').length"
+
+
+class OfflineConversations(app.WithKeyring):
+    """The inbox of a new user on the embedded default: the demo conversations, and one of them with its thread."""
+
+    def test_the_demo_conversations_are_listed_and_one_opens_with_its_thread(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/conversations/")
+        rows = session.wait_for(f"const rows = ({CONVERSATION_ROWS[7:]}); return rows.length === 3 && rows",
+                                timeout=30)
+        for name in DEMO_CUSTOMERS:
+            self.assertTrue(any(name in row for row in rows), (name, rows))
+        # Followed as an address rather than clicked: a new user's guided tour lies over the page.
+        link = session.execute("return document.querySelector('li[data-conversation] a[href]').getAttribute('href')")
+        session.navigate(f"app://localhost{link}")
+        self.assertGreater(session.wait_for(f"return ({THREAD_MESSAGES[7:]}) || 0", timeout=30), 0)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
 if __name__ == "__main__":
     unittest.main()
