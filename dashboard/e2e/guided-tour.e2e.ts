@@ -43,6 +43,11 @@ describe('the guided tour', () => {
 
   it('pauses at the next step on a step button, goes there, and resumes after a reload', async () => {
     serveSettings(harness);
+    // The step's button opens the inbox, which reads its list and the live sessions.
+    harness.api.on('GET', '/v1/dashboard/ace/sessions', { json: { sessions: [] } });
+    harness.api.on('GET', '/v1/dashboard/conversations', {
+      json: { conversations: [], total: 0, limit: 50, offset: 0 },
+    });
     const { page } = await openDashboard(harness, '/dashboard/', { shell: true, storage: NEW_TOUR });
     await popover(page).waitFor();
     await page.locator('.driver-popover-next-btn').click();
