@@ -5,6 +5,7 @@
 #include <map>
 
 #include "src/ipc/command_args.hpp"
+#include "src/ipc/table_facility.hpp"
 
 namespace ruvo::desktop {
 namespace {
@@ -44,88 +45,123 @@ std::vector<Json> ids_of(const Json& args) {
   return ids;
 }
 
-class NotificationFacility final : public platform::Facility {
+class NotificationFacility final : public ipc::TableFacility {
  public:
-  explicit NotificationFacility(std::unique_ptr<NotificationService> service) : service_(std::move(service)) {
+  explicit NotificationFacility(std::unique_ptr<NotificationService> service)
+      : TableFacility("notification", commands(this)), service_(std::move(service)) {
     service_->set_handlers([this](NotificationService::Id id, std::string action) { on_action(id, std::move(action)); },
                            [this](NotificationService::Id id) { shown_.erase(id); });
   }
-
-  std::string_view name() const override { return "notification"; }
 
   base::Result<> setup(AppHandle& app, const Json&) override {
     app_ = &app;
     return {};
   }
 
-  bool invoke(AppHandle&, std::string_view command, InvokeRequest& request,
-              std::shared_ptr<Resolver>& resolver) override {
-    const Json& args = request.args.is_object() ? request.args : empty_;
-    if (command == "is_permission_granted") {
-      service_->query_available([resolver](bool granted) { resolver->resolve(granted); });
-    } else if (command == "request_permission" || command == "permission_state" || command == "check_permissions") {
-      service_->query_available([resolver](bool granted) { resolver->resolve(granted ? "granted" : "denied"); });
-    } else if (command == "notify") {
-      auto options = args.find("options");
-      notify(options != args.end() ? *options : args, resolver);
-    } else if (command == "batch") {
-      auto list = args.find("notifications");
-      if (list == args.end() || !list->is_array()) return reject_args(resolver, "notifications", "batch");
-      for (const auto& options : *list) notify(options, nullptr);
-      resolver->resolve(nullptr);
-    } else if (command == "cancel" || command == "remove_active") {
-      for (const auto& id : ids_of(args)) close_by_page_id(id);
-      resolver->resolve(nullptr);
-    } else if (command == "get_pending") {
-      // Nothing is ever scheduled for later: every notification is shown at once.
-      resolver->resolve(Json::array());
-    } else if (command == "get_active") {
-      Json list = Json::array();
-      for (const auto& [server_id, shown] : shown_) list.push_back(page_record(shown));
-      resolver->resolve(list);
-    } else if (command == "register_action_types") {
-      register_action_types(args, resolver);
-    } else if (command == "register_listener") {
-      if (text_of(args, "event") != kActionListenerEvent) {
-        resolver->reject("unknown notification event: only `actionPerformed` can be listened to");
-      } else {
-        listeners_.push_back(next_listener_);
-        resolver->resolve(next_listener_++);
-      }
-    } else if (command == "remove_listener") {
-      auto id = args.find("id");
-      if (id != args.end() && id->is_number_integer()) std::erase(listeners_, id->get<std::int64_t>());
-      resolver->resolve(nullptr);
-    } else if (command == "create_channel") {
-      std::string id = text_of(args, "id");
-      if (id.empty()) return reject_args(resolver, "id", "create_channel");
-      channels_[id] = args;
-      resolver->resolve(nullptr);
-    } else if (command == "delete_channel") {
-      channels_.erase(text_of(args, "id"));
-      resolver->resolve(nullptr);
-    } else if (command == "list_channels") {
-      Json list = Json::array();
-      for (const auto& [id, channel] : channels_) list.push_back(channel);
-      resolver->resolve(list);
-    } else {
-      return false;
-    }
-    return true;
+ private:
+  // A command reads the page's arguments: an object, or an empty one when the page sent none.
+  using Command = void (NotificationFacility::*)(const Json& args, const std::shared_ptr<Resolver>& resolver);
+
+  static Commands commands(NotificationFacility* self) {
+    auto run = [self](Command command) -> Handler {
+      return [self, command](AppHandle&, InvokeRequest& request, const std::shared_ptr<Resolver>& resolver) {
+        static const Json empty = Json::object();
+        (self->*command)(request.args.is_object() ? request.args : empty, resolver);
+      };
+    };
+    return {
+        {"is_permission_granted", run(&NotificationFacility::is_permission_granted)},
+        {"request_permission", run(&NotificationFacility::permission_state)},
+        {"permission_state", run(&NotificationFacility::permission_state)},
+        {"check_permissions", run(&NotificationFacility::permission_state)},
+        {"notify", run(&NotificationFacility::notify_one)},
+        {"batch", run(&NotificationFacility::notify_batch)},
+        {"cancel", run(&NotificationFacility::cancel)},
+        {"remove_active", run(&NotificationFacility::cancel)},
+        {"get_pending", run(&NotificationFacility::get_pending)},
+        {"get_active", run(&NotificationFacility::get_active)},
+        {"register_action_types", run(&NotificationFacility::register_action_types)},
+        {"register_listener", run(&NotificationFacility::register_listener)},
+        {"remove_listener", run(&NotificationFacility::remove_listener)},
+        {"create_channel", run(&NotificationFacility::create_channel)},
+        {"delete_channel", run(&NotificationFacility::delete_channel)},
+        {"list_channels", run(&NotificationFacility::list_channels)},
+    };
   }
 
- private:
-  static bool reject_args(const std::shared_ptr<Resolver>& resolver, std::string_view key, std::string_view command) {
+  void is_permission_granted(const Json&, const std::shared_ptr<Resolver>& resolver) {
+    service_->query_available([resolver](bool granted) { resolver->resolve(granted); });
+  }
+
+  void permission_state(const Json&, const std::shared_ptr<Resolver>& resolver) {
+    service_->query_available([resolver](bool granted) { resolver->resolve(granted ? "granted" : "denied"); });
+  }
+
+  void notify_one(const Json& args, const std::shared_ptr<Resolver>& resolver) {
+    auto options = args.find("options");
+    notify(options != args.end() ? *options : args, resolver);
+  }
+
+  void notify_batch(const Json& args, const std::shared_ptr<Resolver>& resolver) {
+    auto list = args.find("notifications");
+    if (list == args.end() || !list->is_array()) return reject_args(resolver, "notifications", "batch");
+    for (const auto& options : *list) notify(options, nullptr);
+    resolver->resolve(nullptr);
+  }
+
+  void cancel(const Json& args, const std::shared_ptr<Resolver>& resolver) {
+    for (const auto& id : ids_of(args)) close_by_page_id(id);
+    resolver->resolve(nullptr);
+  }
+
+  // Nothing is ever scheduled for later: every notification is shown at once.
+  void get_pending(const Json&, const std::shared_ptr<Resolver>& resolver) { resolver->resolve(Json::array()); }
+
+  void get_active(const Json&, const std::shared_ptr<Resolver>& resolver) {
+    Json list = Json::array();
+    for (const auto& [server_id, shown] : shown_) list.push_back(page_record(shown));
+    resolver->resolve(list);
+  }
+
+  void register_listener(const Json& args, const std::shared_ptr<Resolver>& resolver) {
+    if (text_of(args, "event") != kActionListenerEvent) {
+      return resolver->reject("unknown notification event: only `actionPerformed` can be listened to");
+    }
+    listeners_.push_back(next_listener_);
+    resolver->resolve(next_listener_++);
+  }
+
+  void remove_listener(const Json& args, const std::shared_ptr<Resolver>& resolver) {
+    auto id = args.find("id");
+    if (id != args.end() && id->is_number_integer()) std::erase(listeners_, id->get<std::int64_t>());
+    resolver->resolve(nullptr);
+  }
+
+  void create_channel(const Json& args, const std::shared_ptr<Resolver>& resolver) {
+    std::string id = text_of(args, "id");
+    if (id.empty()) return reject_args(resolver, "id", "create_channel");
+    channels_[id] = args;
+    resolver->resolve(nullptr);
+  }
+
+  void delete_channel(const Json& args, const std::shared_ptr<Resolver>& resolver) {
+    channels_.erase(text_of(args, "id"));
+    resolver->resolve(nullptr);
+  }
+
+  void list_channels(const Json&, const std::shared_ptr<Resolver>& resolver) {
+    Json list = Json::array();
+    for (const auto& [id, channel] : channels_) list.push_back(channel);
+    resolver->resolve(list);
+  }
+
+  static void reject_args(const std::shared_ptr<Resolver>& resolver, std::string_view key, std::string_view command) {
     resolver->reject(ipc::missing_required_key(key, command));
-    return true;
   }
 
   void register_action_types(const Json& args, const std::shared_ptr<Resolver>& resolver) {
     auto types = args.find("types");
-    if (types == args.end() || !types->is_array()) {
-      reject_args(resolver, "types", "register_action_types");
-      return;
-    }
+    if (types == args.end() || !types->is_array()) return reject_args(resolver, "types", "register_action_types");
     for (const auto& type : *types) {
       std::string id = text_of(type, "id");
       if (id.empty()) continue;
@@ -195,7 +231,6 @@ class NotificationFacility final : public platform::Facility {
 
   std::unique_ptr<NotificationService> service_;
   AppHandle* app_ = nullptr;
-  const Json empty_ = Json::object();
   std::map<NotificationService::Id, Shown> shown_;
   std::map<std::string, std::vector<std::pair<std::string, std::string>>> action_types_;
   std::map<std::string, Json> channels_;

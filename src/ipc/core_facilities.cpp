@@ -1,34 +1,17 @@
 #include "src/ipc/core_facilities.hpp"
 
 #include "src/ipc/command_args.hpp"
+#include "src/ipc/command_reply.hpp"
+#include "src/ipc/table_facility.hpp"
 
 #include <functional>
-#include <map>
 
 namespace ruvo::ipc {
 namespace {
 
-using Handler = std::function<void(platform::AppHandle&, platform::InvokeRequest&, platform::Resolver&)>;
-
-// A facility answering from a table of named commands.
-class TableFacility : public platform::Facility {
- public:
-  TableFacility(std::string name, std::map<std::string, Handler, std::less<>> commands)
-      : name_(std::move(name)), commands_(std::move(commands)) {}
-  std::string_view name() const override { return name_; }
-  base::Result<> setup(platform::AppHandle&, const base::Json&) override { return {}; }
-  bool invoke(platform::AppHandle& app, std::string_view command, platform::InvokeRequest& request,
-              std::shared_ptr<platform::Resolver>& resolver) override {
-    auto it = commands_.find(command);
-    if (it == commands_.end()) return false;
-    it->second(app, request, *resolver);
-    return true;
-  }
-
- private:
-  std::string name_;
-  std::map<std::string, Handler, std::less<>> commands_;
-};
+using Handler = TableFacility::Handler;
+using Commands = TableFacility::Commands;
+using ResolverPtr = std::shared_ptr<platform::Resolver>;
 
 base::Result<std::int32_t> int_arg(const platform::InvokeRequest& request, std::string_view key, std::string_view command) {
   const base::Json* value = find_arg(request.args, key);
@@ -37,23 +20,6 @@ base::Result<std::int32_t> int_arg(const platform::InvokeRequest& request, std::
   double d = value->get<double>();
   if (d < -1e6 || d > 1e6) return std::unexpected(invalid_args(key, command, "out of range"));
   return static_cast<std::int32_t>(d);
-}
-
-template <typename T>
-void answer(platform::Resolver& resolver, const base::Result<T>& result, const std::function<base::Json(const T&)>& to_json) {
-  if (result) {
-    resolver.resolve(to_json(*result));
-  } else {
-    resolver.reject(result.error());
-  }
-}
-
-void answer(platform::Resolver& resolver, const base::Result<>& result) {
-  if (result) {
-    resolver.resolve(nullptr);
-  } else {
-    resolver.reject(result.error());
-  }
 }
 
 base::Json monitor_json(const platform::Monitor& m) {
@@ -74,18 +40,18 @@ using WindowAction = std::function<base::Result<>(platform::Window&, const platf
 using WindowQuery = std::function<base::Result<base::Json>(const platform::Window&)>;
 
 Handler window_action(WindowAction action) {
-  return [action = std::move(action)](platform::AppHandle& app, platform::InvokeRequest& request, platform::Resolver& resolver) {
+  return [action = std::move(action)](platform::AppHandle& app, platform::InvokeRequest& request, const ResolverPtr& resolver) {
     platform::Window* window = target_window(app, request);
-    if (!window) return resolver.reject("window not found");
-    answer(resolver, action(*window, request));
+    if (!window) return resolver->reject("window not found");
+    reply_outcome(*resolver, action(*window, request));
   };
 }
 
 Handler window_query(WindowQuery query) {
-  return [query = std::move(query)](platform::AppHandle& app, platform::InvokeRequest& request, platform::Resolver& resolver) {
+  return [query = std::move(query)](platform::AppHandle& app, platform::InvokeRequest& request, const ResolverPtr& resolver) {
     platform::Window* window = target_window(app, request);
-    if (!window) return resolver.reject("window not found");
-    answer<base::Json>(resolver, query(*window), [](const base::Json& j) { return j; });
+    if (!window) return resolver->reject("window not found");
+    reply_outcome(*resolver, query(*window));
   };
 }
 
@@ -96,8 +62,8 @@ base::Result<base::Json> as_json(base::Result<T> result) {
 }
 
 Handler config_value(std::function<std::string(const context::AppConfig&)> field) {
-  return [field = std::move(field)](platform::AppHandle& app, platform::InvokeRequest&, platform::Resolver& resolver) {
-    resolver.resolve(field(app.context().config));
+  return [field = std::move(field)](platform::AppHandle& app, platform::InvokeRequest&, const ResolverPtr& resolver) {
+    resolver->resolve(field(app.context().config));
   };
 }
 
@@ -105,7 +71,7 @@ Handler config_value(std::function<std::string(const context::AppConfig&)> field
 
 std::unique_ptr<platform::Facility> make_app_facility() {
   return std::make_unique<TableFacility>(
-      "app", std::map<std::string, Handler, std::less<>>{
+      "app", Commands{
                  {"version", config_value([](const context::AppConfig& c) { return c.version; })},
                  {"name", config_value([](const context::AppConfig& c) { return c.product_name; })},
                  {"identifier", config_value([](const context::AppConfig& c) { return c.identifier; })},
@@ -113,7 +79,7 @@ std::unique_ptr<platform::Facility> make_app_facility() {
 }
 
 std::unique_ptr<platform::Facility> make_window_facility() {
-  std::map<std::string, Handler, std::less<>> commands{
+  Commands commands{
       {"show", window_action([](platform::Window& w, const platform::InvokeRequest&) { return w.show(); })},
       {"hide", window_action([](platform::Window& w, const platform::InvokeRequest&) { return w.hide(); })},
       {"set_focus", window_action([](platform::Window& w, const platform::InvokeRequest&) { return w.set_focus(); })},
@@ -193,40 +159,40 @@ std::unique_ptr<platform::Facility> make_event_facility(EventHub& hub) {
     const base::Json* p = find_arg(r.args, "payload");
     return p ? *p : base::Json(nullptr);
   };
-  std::map<std::string, Handler, std::less<>> commands{
-      {"listen", [&hub, event_name](platform::AppHandle&, platform::InvokeRequest& r, platform::Resolver& resolver) {
+  Commands commands{
+      {"listen", [&hub, event_name](platform::AppHandle&, platform::InvokeRequest& r, const ResolverPtr& resolver) {
          auto name = event_name(r, "listen");
-         if (!name) return resolver.reject(name.error());
+         if (!name) return resolver->reject(name.error());
          const base::Json* handler = find_arg(r.args, "handler");
          const bool numeric = handler && handler->is_number_integer() && handler->get<std::int64_t>() >= 0;
          if (!handler || !(handler->is_string() || numeric)) {
-           return resolver.reject(invalid_args("handler", "listen", "expected a callback id"));
+           return resolver->reject(invalid_args("handler", "listen", "expected a callback id"));
          }
          std::string id = handler->is_string() ? handler->get<std::string>() : std::to_string(handler->get<std::int64_t>());
-         resolver.resolve(hub.listen(r.window_label, *name, std::move(id)));
+         resolver->resolve(hub.listen(r.window_label, *name, std::move(id)));
        }},
-      {"unlisten", [&hub, event_name](platform::AppHandle&, platform::InvokeRequest& r, platform::Resolver& resolver) {
+      {"unlisten", [&hub, event_name](platform::AppHandle&, platform::InvokeRequest& r, const ResolverPtr& resolver) {
          auto name = event_name(r, "unlisten");
-         if (!name) return resolver.reject(name.error());
+         if (!name) return resolver->reject(name.error());
          const base::Json* id = find_arg(r.args, "eventId");
-         if (!id || !id->is_number_integer() || id->get<std::int64_t>() < 0) return resolver.reject(invalid_args("eventId", "unlisten", "expected a listener id"));
+         if (!id || !id->is_number_integer() || id->get<std::int64_t>() < 0) return resolver->reject(invalid_args("eventId", "unlisten", "expected a listener id"));
          hub.unlisten(*name, id->get<std::uint32_t>());
-         resolver.resolve(nullptr);
+         resolver->resolve(nullptr);
        }},
-      {"emit", [&hub, event_name, payload](platform::AppHandle& app, platform::InvokeRequest& r, platform::Resolver& resolver) {
+      {"emit", [&hub, event_name, payload](platform::AppHandle& app, platform::InvokeRequest& r, const ResolverPtr& resolver) {
          auto name = event_name(r, "emit");
-         if (!name) return resolver.reject(name.error());
+         if (!name) return resolver->reject(name.error());
          deliver(app, hub.deliveries(*name, payload(r)));
-         resolver.resolve(nullptr);
+         resolver->resolve(nullptr);
        }},
-      {"emit_to", [&hub, event_name, payload](platform::AppHandle& app, platform::InvokeRequest& r, platform::Resolver& resolver) {
+      {"emit_to", [&hub, event_name, payload](platform::AppHandle& app, platform::InvokeRequest& r, const ResolverPtr& resolver) {
          auto name = event_name(r, "emit_to");
-         if (!name) return resolver.reject(name.error());
+         if (!name) return resolver->reject(name.error());
          const base::Json* target = find_arg(r.args, "target");
          if (target && target->is_object() && target->contains("label")) target = &(*target)["label"];
-         if (!target || !target->is_string()) return resolver.reject(invalid_args("target", "emit_to", "expected a window label"));
+         if (!target || !target->is_string()) return resolver->reject(invalid_args("target", "emit_to", "expected a window label"));
          deliver(app, hub.deliveries(*name, payload(r), target->get<std::string>()));
-         resolver.resolve(nullptr);
+         resolver->resolve(nullptr);
        }},
   };
   return std::make_unique<TableFacility>("event", std::move(commands));

@@ -12,7 +12,7 @@ namespace ruvo::embed {
 
 std::optional<std::string> read_file(const std::filesystem::path& path);
 
-// Writes under a temporary name and renames, so that an interrupted build leaves no half-written file.
+// Replaces the file atomically, so that an interrupted build leaves no half-written file.
 // True when the file was (re)written, false when it already held exactly `contents`.
 std::expected<bool, std::string> write_if_changed(const std::filesystem::path& path, std::string_view contents);
 

@@ -30,8 +30,8 @@ GtkShellApp::~GtkShellApp() {
   tray_.reset();
   windows_.clear();
   closed_windows_.clear();
-  if (content_manager_) g_object_unref(content_manager_);
-  if (web_context_) g_object_unref(web_context_);
+  content_manager_.reset();
+  web_context_.reset();
 }
 
 base::Result<> GtkShellApp::init_web_context() {
@@ -39,28 +39,27 @@ base::Result<> GtkShellApp::init_web_context() {
   // data folder under the identifier, so it survives restarts.
   std::string data_root = env_or("XDG_DATA_HOME", home_dir() + "/.local/share") + "/" + context_.config.identifier;
   std::string cache_root = env_or("XDG_CACHE_HOME", home_dir() + "/.cache") + "/" + context_.config.identifier;
-  WebKitWebsiteDataManager* data_manager = webkit_website_data_manager_new(
+  GObjectPtr<WebKitWebsiteDataManager> data_manager(webkit_website_data_manager_new(
       "base-data-directory", (data_root + "/webview").c_str(), "base-cache-directory",
-      (cache_root + "/webview").c_str(), nullptr);
-  web_context_ = webkit_web_context_new_with_website_data_manager(data_manager);
-  g_object_unref(data_manager);
+      (cache_root + "/webview").c_str(), nullptr));
+  web_context_.reset(webkit_web_context_new_with_website_data_manager(data_manager.get()));
 
   automation_ = automation_requested();
-  if (automation_) enable_automation(web_context_, [this]() -> WebKitWebView* {
+  if (automation_) enable_automation(web_context_.get(), [this]() -> WebKitWebView* {
     auto* window = static_cast<GtkAppWindow*>(get_window("main"));
     return window ? window->view() : nullptr;
   });
 
-  register_app_scheme(web_context_, context_);
-  content_manager_ = webkit_user_content_manager_new();
+  register_app_scheme(web_context_.get(), context_);
+  content_manager_.reset(webkit_user_content_manager_new());
   ipc_ = std::make_unique<GtkIpcBridge>(*this, handlers_.invoke_key, handlers_.command);
-  ipc_->install(web_context_, content_manager_);
+  ipc_->install(web_context_.get(), content_manager_.get());
   return {};
 }
 
 WebKitWebView* GtkShellApp::new_view() {
-  return WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_, "user-content-manager",
-                                      content_manager_, "is-controlled-by-automation", automation_, nullptr));
+  return WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_.get(), "user-content-manager",
+                                      content_manager_.get(), "is-controlled-by-automation", automation_, nullptr));
 }
 
 void GtkShellApp::create_window(const context::WindowConfig& config) {
@@ -127,11 +126,7 @@ base::Result<AppPaths> GtkShellApp::paths() const {
   if (!roaming || !local) return std::unexpected("no per-user data folder (HOME is not set)");
   paths.roaming_data_dir = (*roaming / id).string();
   paths.local_data_dir = (*local / id).string();
-  char* exe = g_file_read_link("/proc/self/exe", nullptr);
-  if (exe) {
-    paths.executable = exe;
-    g_free(exe);
-  }
+  if (GCharsPtr exe(g_file_read_link("/proc/self/exe", nullptr)); exe) paths.executable = exe.get();
   return paths;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "src/platform/gtk/gobject_ptr.hpp"
 #include "src/platform/gtk/tray.hpp"
 #include "src/platform/gtk/window.hpp"
 #include "src/platform/gtk/ipc_bridge.hpp"
@@ -30,7 +31,7 @@ class GtkShellApp final : public App, public AppHandle {
 
   // Makes the web context; must run before any view exists.
   base::Result<> init_web_context();
-  WebKitWebContext* web_context() const { return web_context_; }
+  WebKitWebContext* web_context() const { return web_context_.get(); }
   const Handlers& handlers() const { return handlers_; }
   // The registered facilities live as long as the application.
   void adopt_facilities(std::vector<std::unique_ptr<Facility>> facilities) {
@@ -67,8 +68,8 @@ class GtkShellApp final : public App, public AppHandle {
   std::vector<std::string> args_;
   ManagedState state_;
   std::vector<std::unique_ptr<Facility>> facilities_;
-  WebKitWebContext* web_context_ = nullptr;
-  WebKitUserContentManager* content_manager_ = nullptr;
+  GObjectPtr<WebKitWebContext> web_context_;
+  GObjectPtr<WebKitUserContentManager> content_manager_;
   bool automation_ = false;
   // The IPC bridge; the destructor releases the web context and the views before it goes.
   std::unique_ptr<GtkIpcBridge> ipc_;

@@ -1,34 +1,20 @@
 #include "src/platform/gtk/app_scheme.hpp"
 
-#include <libsoup/soup.h>
-
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "src/assets/app_origin.hpp"
 #include "src/assets/serving.hpp"
+#include "src/platform/gtk/scheme_reply.hpp"
 
 namespace ruvo::platform::gtk {
 namespace {
 
 void finish(WebKitURISchemeRequest* request, assets::ProtocolResponse response) {
-  auto* body = new std::string(std::move(response.body));
-  GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
-                                             [](gpointer p) { delete static_cast<std::string*>(p); }, body);
-  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
-  WebKitURISchemeResponse* reply = webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
-  webkit_uri_scheme_response_set_status(reply, static_cast<guint>(response.status), nullptr);
-  webkit_uri_scheme_response_set_content_type(reply, response.content_type.c_str());
-  // Scripts only see the content type when it is among the headers too.
-  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  soup_message_headers_replace(headers, "Content-Type", response.content_type.c_str());
-  for (const auto& [name, value] : response.headers) {
-    soup_message_headers_replace(headers, name.c_str(), value.c_str());
-  }
-  webkit_uri_scheme_response_set_http_headers(reply, headers);
-  webkit_uri_scheme_request_finish_with_response(request, reply);
-  g_object_unref(reply);
-  g_object_unref(stream);
-  g_bytes_unref(bytes);
+  std::vector<std::pair<std::string, std::string>> headers{{"Content-Type", std::move(response.content_type)}};
+  for (auto& header : response.headers) headers.push_back(std::move(header));
+  finish_scheme_request(request, response.status, std::move(response.body), headers);
 }
 
 void on_request(WebKitURISchemeRequest* request, gpointer data) {

@@ -2,6 +2,7 @@
 #include "src/platform/gtk/facilities.hpp"
 #include "src/platform/gtk/system_open.hpp"
 #include "src/ipc/command_args.hpp"
+#include "src/ipc/command_reply.hpp"
 #include "src/ipc/open_rule.hpp"
 
 namespace ruvo::platform::gtk {
@@ -15,11 +16,7 @@ class ShellOpenFacility final : public Facility {
   bool invoke(AppHandle&, std::string_view command, InvokeRequest& request,
               std::shared_ptr<Resolver>& resolver) override {
     if (command != "open") return false;
-    if (auto opened = open(request.args); opened) {
-      resolver->resolve(nullptr);
-    } else {
-      resolver->reject(opened.error());
-    }
+    ipc::reply_outcome(*resolver, open(request.args));
     return true;
   }
 

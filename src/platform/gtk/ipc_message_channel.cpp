@@ -2,6 +2,7 @@
 // invokeKey, contentType, payload}), answered by running the callback in the page. The content
 // manager is shared by the views and a message does not say which view sent it, so messages are taken
 // as the main window's and checked against the main window's view.
+#include "src/platform/gtk/gobject_ptr.hpp"
 #include "src/platform/gtk/ipc_bridge.hpp"
 
 #include <jsc/jsc.h>
@@ -31,9 +32,8 @@ std::string payload_of(const base::Json& message, bool binary) {
 void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
   auto& bridge = *static_cast<GtkIpcBridge*>(data);
   JSCValue* value = webkit_javascript_result_get_js_value(result);
-  char* text = value ? jsc_value_to_json(value, 0) : nullptr;
-  base::Json message = text ? base::Json::parse(text, nullptr, false) : base::Json();
-  g_free(text);
+  GCharsPtr text(value ? jsc_value_to_json(value, 0) : nullptr);
+  base::Json message = text ? base::Json::parse(text.get(), nullptr, false) : base::Json();
   if (!message.is_object()) message = base::Json::object();
 
   const std::string label(ipc::kMainWindow);

@@ -2,7 +2,9 @@
 // of any origin, so the router checks Origin and the sending view before anything else.
 #include <libsoup/soup.h>
 
+#include "src/platform/gtk/gobject_ptr.hpp"
 #include "src/platform/gtk/ipc_bridge.hpp"
+#include "src/platform/gtk/scheme_reply.hpp"
 
 namespace ruvo::platform::gtk {
 namespace {
@@ -15,15 +17,14 @@ std::string header(SoupMessageHeaders* headers, std::string_view name) {
 
 std::string read_body(WebKitURISchemeRequest* request) {
   std::string body;
-  GInputStream* stream = webkit_uri_scheme_request_get_http_body(request);
+  GObjectPtr<GInputStream> stream(webkit_uri_scheme_request_get_http_body(request));
   if (!stream) return body;
   char buffer[16384];
   for (;;) {
-    gssize n = g_input_stream_read(stream, buffer, sizeof buffer, nullptr, nullptr);
+    gssize n = g_input_stream_read(stream.get(), buffer, sizeof buffer, nullptr, nullptr);
     if (n <= 0) break;
     body.append(buffer, static_cast<std::size_t>(n));
   }
-  g_object_unref(stream);
   return body;
 }
 
@@ -31,30 +32,8 @@ std::string command_of(WebKitURISchemeRequest* request) {
   const char* path = webkit_uri_scheme_request_get_path(request);
   if (!path) return {};
   if (*path == '/') ++path;
-  char* decoded = g_uri_unescape_string(path, nullptr);
-  std::string command = decoded ? decoded : "";
-  g_free(decoded);
-  return command;
-}
-
-void finish(WebKitURISchemeRequest* request, int status, const std::string& body,
-            const std::vector<std::pair<std::string, std::string>>& headers) {
-  auto* copy = new std::string(body);
-  GBytes* bytes = g_bytes_new_with_free_func(copy->data(), copy->size(),
-                                             [](gpointer p) { delete static_cast<std::string*>(p); }, copy);
-  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
-  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(copy->size()));
-  webkit_uri_scheme_response_set_status(response, static_cast<guint>(status), nullptr);
-  SoupMessageHeaders* soup_headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  for (const auto& [name, value] : headers) soup_message_headers_replace(soup_headers, name.c_str(), value.c_str());
-  for (const auto& [name, value] : headers) {
-    if (name == "Content-Type") webkit_uri_scheme_response_set_content_type(response, value.c_str());
-  }
-  webkit_uri_scheme_response_set_http_headers(response, soup_headers);
-  webkit_uri_scheme_request_finish_with_response(request, response);
-  g_object_unref(response);
-  g_object_unref(stream);
-  g_bytes_unref(bytes);
+  GCharsPtr decoded(g_uri_unescape_string(path, nullptr));
+  return decoded ? decoded.get() : "";
 }
 
 void on_request(WebKitURISchemeRequest* request, gpointer data) {
@@ -80,17 +59,19 @@ void on_request(WebKitURISchemeRequest* request, gpointer data) {
   if (!method || std::string_view(method) != "POST") ipc.invoke_key.clear();
   else ipc.body = read_body(request);
 
+  // The request is held until its reply is written, and let go on the main thread, where WebKit's
+  // objects live (the router may answer from any thread).
   g_object_ref(request);
   AppHandle& app = bridge.app();
   auto dropped = bridge.router().route(app, std::move(ipc), [request, &app](ipc::IpcReply reply) {
     on_main_thread(app, [request, reply = std::move(reply)] {
-      finish(request, 200, reply.body, ipc::reply_headers(reply));
+      finish_scheme_request(request, 200, reply.body, ipc::reply_headers(reply));
       g_object_unref(request);
     });
   });
   if (dropped) {
     // Dropped: nothing ran, and the page learns nothing beyond the refusal itself.
-    finish(request, 403, "", {});
+    finish_scheme_request(request, 403, "", {});
     g_object_unref(request);
   }
 }

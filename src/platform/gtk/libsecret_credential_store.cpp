@@ -9,6 +9,7 @@
 
 #include "src/platform/gtk/libsecret_credential_store.hpp"
 #include "src/desktop/credential_rules.hpp"
+#include "src/platform/gtk/gobject_ptr.hpp"
 
 namespace ruvo::platform::gtk {
 namespace {
@@ -29,16 +30,18 @@ const SecretSchema* credential_schema() {
   return &schema;
 }
 
+// Takes `error` over.
 std::string error_text(std::string_view prefix, GError* error) {
+  GErrorPtr owned(error);
   std::string text(prefix);
-  text += error != nullptr && error->message != nullptr ? error->message : "unknown error";
-  g_clear_error(&error);
+  text += owned != nullptr && owned->message != nullptr ? owned->message : "unknown error";
   return text;
 }
 
 // Each call holds one reference of the service and of its attribute table.
-using ServicePtr = std::unique_ptr<SecretService, decltype([](SecretService* s) { g_object_unref(s); })>;
-using AttributesPtr = std::unique_ptr<GHashTable, decltype([](GHashTable* t) { g_hash_table_unref(t); })>;
+using ServicePtr = GObjectPtr<SecretService>;
+using AttributesPtr = GHashTablePtr;
+using SecretValuePtr = std::unique_ptr<SecretValue, ReleaseWith<secret_value_unref>>;
 
 AttributesPtr attributes_for(const CredentialKey& key) {
   return AttributesPtr(secret_attributes_build(credential_schema(), "service", key.service.c_str(), "user",
@@ -59,14 +62,13 @@ class LibsecretCredentialStore final : public CredentialStore {
     if (!service) return std::unexpected(service.error());
     auto attributes = attributes_for(key);
     GError* error = nullptr;
-    SecretValue* value =
-        secret_service_lookup_sync(service->get(), credential_schema(), attributes.get(), nullptr, &error);
+    SecretValuePtr value(
+        secret_service_lookup_sync(service->get(), credential_schema(), attributes.get(), nullptr, &error));
     if (error != nullptr) return std::unexpected(error_text(kFailureError, error));
     if (value == nullptr) return std::optional<std::string>();
     gsize length = 0;
-    const gchar* bytes = secret_value_get(value, &length);
+    const gchar* bytes = secret_value_get(value.get(), &length);
     std::string secret(bytes, length);
-    secret_value_unref(value);
     if (!g_utf8_validate(secret.data(), static_cast<gssize>(secret.size()), nullptr)) {
       return std::unexpected(std::string(kFailureError) + "the stored secret is not UTF-8 text");
     }
@@ -78,15 +80,14 @@ class LibsecretCredentialStore final : public CredentialStore {
     auto service = connect();
     if (!service) return std::unexpected(service.error());
     auto attributes = attributes_for(key);
-    SecretValue* value = secret_value_new(secret.data(), static_cast<gssize>(secret.size()), "text/plain");
+    SecretValuePtr value(secret_value_new(secret.data(), static_cast<gssize>(secret.size()), "text/plain"));
     const std::string label = key.user + "@" + key.service;
     GError* error = nullptr;
     // Stored without a schema, the entry carries exactly the two attributes, as secret-tool's do, so
     // that storing replaces an entry made by either.
     const gboolean stored = secret_service_store_sync(service->get(), nullptr, attributes.get(),
-                                                      SECRET_COLLECTION_DEFAULT, label.c_str(), value, nullptr,
+                                                      SECRET_COLLECTION_DEFAULT, label.c_str(), value.get(), nullptr,
                                                       &error);
-    secret_value_unref(value);
     if (!stored) return std::unexpected(error_text(kFailureError, error));
     return {};
   }

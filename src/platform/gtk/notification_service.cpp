@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "src/base/logging.hpp"
+#include "src/platform/gtk/gobject_ptr.hpp"
 
 namespace ruvo::platform::gtk {
 namespace {
@@ -17,10 +18,7 @@ constexpr int kCallTimeoutMs = 5000;
 class DbusNotificationService final : public NotificationService {
  public:
   ~DbusNotificationService() override {
-    if (bus_) {
-      if (signal_id_) g_dbus_connection_signal_unsubscribe(bus_, signal_id_);
-      g_object_unref(bus_);
-    }
+    if (bus_ && signal_id_) g_dbus_connection_signal_unsubscribe(bus_.get(), signal_id_);
   }
 
   void set_handlers(ActionHandler on_action, ClosedHandler on_closed) override {
@@ -37,8 +35,7 @@ class DbusNotificationService final : public NotificationService {
                            G_VARIANT_TYPE("(ssss)"), G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr,
                            [](GObject* source, GAsyncResult* result, gpointer data) {
                              std::unique_ptr<std::function<void(bool)>> done(static_cast<std::function<void(bool)>*>(data));
-                             GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, nullptr);
-                             if (reply) g_variant_unref(reply);
+                             GVariantPtr reply(g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, nullptr));
                              (*done)(reply != nullptr);
                            },
                            callback);
@@ -70,15 +67,14 @@ class DbusNotificationService final : public NotificationService {
                              std::unique_ptr<std::function<void(base::Result<Id>)>> done(
                                  static_cast<std::function<void(base::Result<Id>)>*>(data));
                              GError* error = nullptr;
-                             GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
+                             GVariantPtr reply(g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error));
+                             GErrorPtr failure(error);
                              if (!reply) {
-                               std::string message = std::string("notification failed: ") + (error ? error->message : "");
-                               if (error) g_error_free(error);
-                               return (*done)(std::unexpected(message));
+                               return (*done)(std::unexpected(std::string("notification failed: ") +
+                                                              (failure ? failure->message : "")));
                              }
                              guint32 server_id = 0;
-                             g_variant_get(reply, "(u)", &server_id);
-                             g_variant_unref(reply);
+                             g_variant_get(reply.get(), "(u)", &server_id);
                              (*done)(server_id);
                            },
                            pending);
@@ -86,24 +82,24 @@ class DbusNotificationService final : public NotificationService {
 
   void close(Id id) override {
     if (!bus_) return;
-    g_dbus_connection_call(bus_, kBusName, kObjectPath, kInterface, "CloseNotification", g_variant_new("(u)", id),
+    g_dbus_connection_call(bus_.get(), kBusName, kObjectPath, kInterface, "CloseNotification", g_variant_new("(u)", id),
                            nullptr, G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr, nullptr, nullptr);
   }
 
  private:
   GDBusConnection* bus() {
-    if (bus_) return bus_;
+    if (bus_) return bus_.get();
     GError* error = nullptr;
-    bus_ = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    bus_.reset(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error));
+    GErrorPtr failure(error);
     if (!bus_) {
       base::log::warn(base::log::kIpc,
-                      std::string("ruvo notifications unavailable: ") + (error ? error->message : "no bus"));
-      if (error) g_error_free(error);
+                      std::string("ruvo notifications unavailable: ") + (failure ? failure->message : "no bus"));
       return nullptr;
     }
-    signal_id_ = g_dbus_connection_signal_subscribe(bus_, kBusName, kInterface, nullptr, kObjectPath, nullptr,
+    signal_id_ = g_dbus_connection_signal_subscribe(bus_.get(), kBusName, kInterface, nullptr, kObjectPath, nullptr,
                                                     G_DBUS_SIGNAL_FLAGS_NONE, on_signal, this, nullptr);
-    return bus_;
+    return bus_.get();
   }
 
   static void on_signal(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* signal,
@@ -122,7 +118,7 @@ class DbusNotificationService final : public NotificationService {
     }
   }
 
-  GDBusConnection* bus_ = nullptr;
+  GObjectPtr<GDBusConnection> bus_;
   guint signal_id_ = 0;
   ActionHandler on_action_;
   ClosedHandler on_closed_;

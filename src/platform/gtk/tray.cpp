@@ -37,44 +37,39 @@ base::Result<std::unique_ptr<GtkTray>> create_tray(AppHandle& app, TrayIconOptio
 G_GNUC_BEGIN_IGNORE_DEPRECATIONS
 
 GtkTray::GtkTray(AppHandle& app, TrayIconOptions options) : app_(app), options_(std::move(options)) {
-  menu_ = gtk_menu_new();
-  g_object_ref_sink(menu_);
+  menu_.reset(GTK_WIDGET(g_object_ref_sink(gtk_menu_new())));
   for (const auto& item : options_.menu) {
     GtkWidget* widget = gtk_menu_item_new_with_label(item.text.c_str());
     gtk_widget_set_sensitive(widget, item.enabled);
     g_object_set_data_full(G_OBJECT(widget), kItemIdKey, g_strdup(item.id.c_str()), g_free);
     g_signal_connect(widget, "activate", G_CALLBACK(on_item), this);
-    gtk_menu_shell_append(GTK_MENU_SHELL(menu_), widget);
+    gtk_menu_shell_append(GTK_MENU_SHELL(menu_.get()), widget);
   }
-  gtk_widget_show_all(menu_);
+  gtk_widget_show_all(menu_.get());
 
-  icon_ = gtk_status_icon_new();
+  icon_.reset(gtk_status_icon_new());
   if (options_.icon) {
     auto& rgba = options_.icon->rgba;
-    GdkPixbuf* view = gdk_pixbuf_new_from_data(rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, context::DefaultIcon::kWidth,
-                                               context::DefaultIcon::kHeight, context::DefaultIcon::kWidth * 4,
-                                               nullptr, nullptr);
-    gtk_status_icon_set_from_pixbuf(icon_, view);
-    g_object_unref(view);
+    GObjectPtr<GdkPixbuf> view(gdk_pixbuf_new_from_data(rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8,
+                                                        context::DefaultIcon::kWidth, context::DefaultIcon::kHeight,
+                                                        context::DefaultIcon::kWidth * 4, nullptr, nullptr));
+    gtk_status_icon_set_from_pixbuf(icon_.get(), view.get());
   }
-  gtk_status_icon_set_name(icon_, options_.id.c_str());
+  gtk_status_icon_set_name(icon_.get(), options_.id.c_str());
   // Clicks are read from the button events themselves, so that a release (not a press) reveals and
   // the menu opens when the right button comes up.
-  g_signal_connect(icon_, "button-press-event", G_CALLBACK(on_button), this);
-  g_signal_connect(icon_, "button-release-event", G_CALLBACK(on_button), this);
-  gtk_status_icon_set_visible(icon_, TRUE);
+  g_signal_connect(icon_.get(), "button-press-event", G_CALLBACK(on_button), this);
+  g_signal_connect(icon_.get(), "button-release-event", G_CALLBACK(on_button), this);
+  gtk_status_icon_set_visible(icon_.get(), TRUE);
 }
 
 GtkTray::~GtkTray() {
   if (icon_) {
-    g_signal_handlers_disconnect_by_data(icon_, this);
-    gtk_status_icon_set_visible(icon_, FALSE);
-    g_object_unref(icon_);
+    g_signal_handlers_disconnect_by_data(icon_.get(), this);
+    gtk_status_icon_set_visible(icon_.get(), FALSE);
+    icon_.reset();
   }
-  if (menu_) {
-    gtk_widget_destroy(menu_);
-    g_object_unref(menu_);
-  }
+  if (menu_) gtk_widget_destroy(menu_.get());
 }
 
 gboolean GtkTray::on_button(GtkStatusIcon*, GdkEventButton* event, gpointer data) {
@@ -99,7 +94,8 @@ gboolean GtkTray::on_button(GtkStatusIcon*, GdkEventButton* event, gpointer data
 
 // Opened on a release, when no button is held any more: hence button 0.
 void GtkTray::popup_menu(GdkEventButton* event) {
-  gtk_menu_popup(GTK_MENU(menu_), nullptr, nullptr, gtk_status_icon_position_menu, icon_, 0, event->time);
+  gtk_menu_popup(GTK_MENU(menu_.get()), nullptr, nullptr, gtk_status_icon_position_menu, icon_.get(), 0,
+                 event->time);
 }
 
 void GtkTray::on_item(GtkMenuItem* item, gpointer data) {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "src/platform/gtk/gobject_ptr.hpp"
 #include "src/platform/window_shell.hpp"
 
 namespace ruvo::platform::gtk {
@@ -32,8 +33,8 @@ class GtkTray final : public TrayIcon {
 
   AppHandle& app_;
   TrayIconOptions options_;
-  GtkStatusIcon* icon_ = nullptr;
-  GtkWidget* menu_ = nullptr;
+  GObjectPtr<GtkStatusIcon> icon_;
+  GObjectPtr<GtkWidget> menu_;
 };
 
 }  // namespace ruvo::platform::gtk

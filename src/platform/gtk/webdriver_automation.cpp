@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "context/app_config.hpp"
+#include "src/platform/gtk/gobject_ptr.hpp"
 
 namespace ruvo::platform::gtk {
 namespace {
@@ -16,11 +17,11 @@ WebKitWebView* on_create_web_view(WebKitAutomationSession*, gpointer data) {
 }
 
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
-  WebKitApplicationInfo* info = webkit_application_info_new();
-  webkit_application_info_set_name(info, "ruvo-desktop");
-  webkit_application_info_set_version(info, 1, 0, 40);
-  webkit_automation_session_set_application_info(session, info);
-  webkit_application_info_unref(info);
+  std::unique_ptr<WebKitApplicationInfo, ReleaseWith<webkit_application_info_unref>> info(
+      webkit_application_info_new());
+  webkit_application_info_set_name(info.get(), "ruvo-desktop");
+  webkit_application_info_set_version(info.get(), 1, 0, 40);
+  webkit_automation_session_set_application_info(session, info.get());
   g_signal_connect(session, "create-web-view", G_CALLBACK(on_create_web_view), data);
 }
 

@@ -21,55 +21,51 @@ Monitor to_monitor(GdkMonitor* monitor) {
 GtkAppWindow::GtkAppWindow(const context::WindowConfig& config, WebKitWebView* view,
                            const context::DefaultIcon& icon, EventSink sink)
     : label_(config.label), view_(view), sink_(std::move(sink)) {
-  window_ = GTK_WINDOW(gtk_window_new(GTK_WINDOW_TOPLEVEL));
-  g_object_ref_sink(window_);
-  gtk_window_set_title(window_, config.title.c_str());
-  gtk_window_set_default_size(window_, static_cast<int>(config.width), static_cast<int>(config.height));
+  window_.reset(GTK_WINDOW(g_object_ref_sink(gtk_window_new(GTK_WINDOW_TOPLEVEL))));
+  gtk_window_set_title(window_.get(), config.title.c_str());
+  gtk_window_set_default_size(window_.get(), static_cast<int>(config.width), static_cast<int>(config.height));
   if (config.min_width > 0 || config.min_height > 0) {
     GdkGeometry hints{};
     hints.min_width = static_cast<int>(config.min_width);
     hints.min_height = static_cast<int>(config.min_height);
-    gtk_window_set_geometry_hints(window_, nullptr, &hints, GDK_HINT_MIN_SIZE);
+    gtk_window_set_geometry_hints(window_.get(), nullptr, &hints, GDK_HINT_MIN_SIZE);
   }
-  if (config.center) gtk_window_set_position(window_, GTK_WIN_POS_CENTER);
-  gtk_window_set_resizable(window_, config.resizable);
-  gtk_window_set_decorated(window_, config.decorations);
-  gtk_window_set_deletable(window_, config.closable);
-  gtk_window_set_keep_above(window_, config.always_on_top);
-  gtk_window_set_skip_taskbar_hint(window_, config.skip_taskbar);
+  if (config.center) gtk_window_set_position(window_.get(), GTK_WIN_POS_CENTER);
+  gtk_window_set_resizable(window_.get(), config.resizable);
+  gtk_window_set_decorated(window_.get(), config.decorations);
+  gtk_window_set_deletable(window_.get(), config.closable);
+  gtk_window_set_keep_above(window_.get(), config.always_on_top);
+  gtk_window_set_skip_taskbar_hint(window_.get(), config.skip_taskbar);
 
-  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_data(icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8,
-                                               context::DefaultIcon::kWidth, context::DefaultIcon::kHeight,
-                                               context::DefaultIcon::kWidth * 4, nullptr, nullptr);
-  GdkPixbuf* owned = gdk_pixbuf_copy(pixbuf);
-  gtk_window_set_icon(window_, owned);
-  g_object_unref(owned);
-  g_object_unref(pixbuf);
+  GObjectPtr<GdkPixbuf> pixbuf(gdk_pixbuf_new_from_data(icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8,
+                                                         context::DefaultIcon::kWidth, context::DefaultIcon::kHeight,
+                                                         context::DefaultIcon::kWidth * 4, nullptr, nullptr));
+  GObjectPtr<GdkPixbuf> owned(gdk_pixbuf_copy(pixbuf.get()));
+  gtk_window_set_icon(window_.get(), owned.get());
 
-  gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
-  g_signal_connect(window_, "configure-event", G_CALLBACK(on_configure), this);
-  g_signal_connect(window_, "delete-event", G_CALLBACK(on_delete), this);
-  g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
-  g_signal_connect(window_, "window-state-event", G_CALLBACK(on_window_state), this);
-  g_signal_connect(window_, "focus-in-event", G_CALLBACK(on_focus_in), this);
-  g_signal_connect(window_, "focus-out-event", G_CALLBACK(on_focus_out), this);
-  if (config.maximized) gtk_window_maximize(window_);
-  if (config.fullscreen) gtk_window_fullscreen(window_);
+  gtk_container_add(GTK_CONTAINER(window_.get()), GTK_WIDGET(view_));
+  g_signal_connect(window_.get(), "configure-event", G_CALLBACK(on_configure), this);
+  g_signal_connect(window_.get(), "delete-event", G_CALLBACK(on_delete), this);
+  g_signal_connect(window_.get(), "destroy", G_CALLBACK(on_destroy), this);
+  g_signal_connect(window_.get(), "window-state-event", G_CALLBACK(on_window_state), this);
+  g_signal_connect(window_.get(), "focus-in-event", G_CALLBACK(on_focus_in), this);
+  g_signal_connect(window_.get(), "focus-out-event", G_CALLBACK(on_focus_out), this);
+  if (config.maximized) gtk_window_maximize(window_.get());
+  if (config.fullscreen) gtk_window_fullscreen(window_.get());
 }
 
 GtkAppWindow::~GtkAppWindow() {
   if (window_) {
-    g_signal_handlers_disconnect_by_data(window_, this);
-    if (!destroyed_) gtk_widget_destroy(GTK_WIDGET(window_));
-    g_object_unref(window_);
+    g_signal_handlers_disconnect_by_data(window_.get(), this);
+    if (!destroyed_) gtk_widget_destroy(GTK_WIDGET(window_.get()));
   }
 }
 
 void GtkAppWindow::load(const std::string& uri) { webkit_web_view_load_uri(view_, uri.c_str()); }
 
 void GtkAppWindow::present_initially(bool visible) {
-  gtk_widget_show_all(GTK_WIDGET(window_));
-  if (!visible) gtk_widget_hide(GTK_WIDGET(window_));
+  gtk_widget_show_all(GTK_WIDGET(window_.get()));
+  if (!visible) gtk_widget_hide(GTK_WIDGET(window_.get()));
 }
 
 void GtkAppWindow::emit(const WindowEvent& event) {
@@ -128,99 +124,99 @@ gboolean GtkAppWindow::on_focus_out(GtkWidget*, GdkEvent*, gpointer data) {
 
 base::Result<> GtkAppWindow::show() {
   if (auto ok = alive(); !ok) return ok;
-  gtk_widget_show(GTK_WIDGET(window_));
+  gtk_widget_show(GTK_WIDGET(window_.get()));
   return {};
 }
 
 base::Result<> GtkAppWindow::hide() {
   if (auto ok = alive(); !ok) return ok;
-  gtk_widget_hide(GTK_WIDGET(window_));
+  gtk_widget_hide(GTK_WIDGET(window_.get()));
   return {};
 }
 
 base::Result<> GtkAppWindow::set_focus() {
   if (auto ok = alive(); !ok) return ok;
-  gtk_window_present_with_time(window_, GDK_CURRENT_TIME);
+  gtk_window_present_with_time(window_.get(), GDK_CURRENT_TIME);
   return {};
 }
 
 base::Result<> GtkAppWindow::unminimize() {
   if (auto ok = alive(); !ok) return ok;
-  gtk_window_deiconify(window_);
+  gtk_window_deiconify(window_.get());
   return {};
 }
 
 base::Result<> GtkAppWindow::minimize() {
   if (auto ok = alive(); !ok) return ok;
-  gtk_window_iconify(window_);
+  gtk_window_iconify(window_.get());
   return {};
 }
 
 base::Result<> GtkAppWindow::maximize() {
   if (auto ok = alive(); !ok) return ok;
-  gtk_window_maximize(window_);
+  gtk_window_maximize(window_.get());
   return {};
 }
 
 base::Result<> GtkAppWindow::unmaximize() {
   if (auto ok = alive(); !ok) return ok;
-  gtk_window_unmaximize(window_);
+  gtk_window_unmaximize(window_.get());
   return {};
 }
 
 base::Result<> GtkAppWindow::close() {
   if (auto ok = alive(); !ok) return ok;
-  gtk_window_close(window_);
+  gtk_window_close(window_.get());
   return {};
 }
 
 base::Result<> GtkAppWindow::set_title(std::string_view title) {
   if (auto ok = alive(); !ok) return ok;
-  gtk_window_set_title(window_, std::string(title).c_str());
+  gtk_window_set_title(window_.get(), std::string(title).c_str());
   return {};
 }
 
 base::Result<> GtkAppWindow::set_size(PhysicalSize size) {
   if (auto ok = alive(); !ok) return ok;
-  double scale = gtk_widget_get_scale_factor(GTK_WIDGET(window_));
-  gtk_window_resize(window_, std::max(1, static_cast<int>(std::lround(size.width / scale))),
+  double scale = gtk_widget_get_scale_factor(GTK_WIDGET(window_.get()));
+  gtk_window_resize(window_.get(), std::max(1, static_cast<int>(std::lround(size.width / scale))),
                     std::max(1, static_cast<int>(std::lround(size.height / scale))));
   return {};
 }
 
 base::Result<> GtkAppWindow::set_position(PhysicalPosition position) {
   if (auto ok = alive(); !ok) return ok;
-  double scale = gtk_widget_get_scale_factor(GTK_WIDGET(window_));
-  gtk_window_move(window_, static_cast<int>(std::lround(position.x / scale)),
+  double scale = gtk_widget_get_scale_factor(GTK_WIDGET(window_.get()));
+  gtk_window_move(window_.get(), static_cast<int>(std::lround(position.x / scale)),
                   static_cast<int>(std::lround(position.y / scale)));
   return {};
 }
 
 base::Result<std::string> GtkAppWindow::title() const {
   if (auto ok = alive(); !ok) return std::unexpected(ok.error());
-  const char* t = gtk_window_get_title(window_);
+  const char* t = gtk_window_get_title(window_.get());
   return std::string(t ? t : "");
 }
 
 base::Result<PhysicalSize> GtkAppWindow::inner_size() const {
   if (auto ok = alive(); !ok) return std::unexpected(ok.error());
   int w = 0, h = 0;
-  gtk_window_get_size(window_, &w, &h);
-  int scale = gtk_widget_get_scale_factor(GTK_WIDGET(window_));
+  gtk_window_get_size(window_.get(), &w, &h);
+  int scale = gtk_widget_get_scale_factor(GTK_WIDGET(window_.get()));
   return PhysicalSize{w * scale, h * scale};
 }
 
 base::Result<PhysicalPosition> GtkAppWindow::outer_position() const {
   if (auto ok = alive(); !ok) return std::unexpected(ok.error());
   int x = 0, y = 0;
-  gtk_window_get_position(window_, &x, &y);
-  int scale = gtk_widget_get_scale_factor(GTK_WIDGET(window_));
+  gtk_window_get_position(window_.get(), &x, &y);
+  int scale = gtk_widget_get_scale_factor(GTK_WIDGET(window_.get()));
   return PhysicalPosition{x * scale, y * scale};
 }
 
 base::Result<bool> GtkAppWindow::is_visible() const {
   if (auto ok = alive(); !ok) return std::unexpected(ok.error());
-  return static_cast<bool>(gtk_widget_get_visible(GTK_WIDGET(window_)));
+  return static_cast<bool>(gtk_widget_get_visible(GTK_WIDGET(window_.get())));
 }
 
 base::Result<bool> GtkAppWindow::is_minimized() const {
@@ -230,22 +226,22 @@ base::Result<bool> GtkAppWindow::is_minimized() const {
 
 base::Result<bool> GtkAppWindow::is_maximized() const {
   if (auto ok = alive(); !ok) return std::unexpected(ok.error());
-  return static_cast<bool>(gtk_window_is_maximized(window_));
+  return static_cast<bool>(gtk_window_is_maximized(window_.get()));
 }
 
 base::Result<bool> GtkAppWindow::is_focused() const {
   if (auto ok = alive(); !ok) return std::unexpected(ok.error());
-  return static_cast<bool>(gtk_window_is_active(window_));
+  return static_cast<bool>(gtk_window_is_active(window_.get()));
 }
 
 base::Result<double> GtkAppWindow::scale_factor() const {
   if (auto ok = alive(); !ok) return std::unexpected(ok.error());
-  return static_cast<double>(gtk_widget_get_scale_factor(GTK_WIDGET(window_)));
+  return static_cast<double>(gtk_widget_get_scale_factor(GTK_WIDGET(window_.get())));
 }
 
 base::Result<std::optional<Monitor>> GtkAppWindow::current_monitor() const {
   if (auto ok = alive(); !ok) return std::unexpected(ok.error());
-  GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window_));
+  GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window_.get()));
   if (!gdk_window) return std::optional<Monitor>{};
   GdkMonitor* monitor = gdk_display_get_monitor_at_window(gdk_window_get_display(gdk_window), gdk_window);
   if (!monitor) return std::optional<Monitor>{};

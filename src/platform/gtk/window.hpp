@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "src/platform/gtk/gobject_ptr.hpp"
 #include "src/platform/window_shell.hpp"
 
 namespace ruvo::platform::gtk {
@@ -26,7 +27,7 @@ class GtkAppWindow final : public Window {
   WebKitWebView* view() const { return view_; }
   void attach(AppHandle& app) { app_ = &app; }
   AppHandle* app() override { return app_; }
-  GtkWindow* native() const { return window_; }
+  GtkWindow* native() const { return window_.get(); }
 
   const std::string& label() const override { return label_; }
   base::Result<> show() override;
@@ -65,7 +66,7 @@ class GtkAppWindow final : public Window {
   base::Result<> alive() const;
 
   std::string label_;
-  GtkWindow* window_ = nullptr;
+  GObjectPtr<GtkWindow> window_;
   WebKitWebView* view_ = nullptr;
   EventSink sink_;
   AppHandle* app_ = nullptr;

@@ -1,6 +1,6 @@
-#include "src/shell/command_reply.hpp"
+#include "src/ipc/command_reply.hpp"
 
-namespace ruvo::shell {
+namespace ruvo::ipc {
 
 void reply_nothing(platform::Resolver& resolver) { resolver.resolve(base::Json(nullptr)); }
 
@@ -20,8 +20,16 @@ void reply_outcome(platform::Resolver& resolver, const base::Result<>& outcome) 
   }
 }
 
+void reply_outcome(platform::Resolver& resolver, const base::Result<base::Json>& outcome) {
+  if (outcome) {
+    resolver.resolve(*outcome);
+  } else {
+    reply_error(resolver, outcome.error());
+  }
+}
+
 void reply_error(platform::Resolver& resolver, std::string_view error) {
   resolver.reject(base::Json(std::string(error)));
 }
 
-}  // namespace ruvo::shell
+}  // namespace ruvo::ipc
