@@ -10,6 +10,10 @@ from .harness import app
 DEPLOYMENT = json.loads((app.ROOT / "deployment.json").read_text())
 ACCOUNT = DEPLOYMENT["offline_account"]
 
+# The keyring write is a round trip over the session bus to the keyring daemon; on a loaded machine it has taken
+# longer than ten seconds. The wait ends as soon as the entry is there.
+KEYRING_WAIT = 60
+
 SIGNED_IN_SCREEN = "return location.pathname.startsWith('/dashboard') && !!document.querySelector('nav a[href]')"
 OUTSIDE_REQUESTS = """
 return performance.getEntriesByType('resource').map(e => e.name)
@@ -36,14 +40,16 @@ class OfflineDefault(app.WithKeyring):
         stored = session.execute("return localStorage.getItem('ruvo-auth')")
         self.assertEqual(json.loads(stored)["state"]["token"], ACCOUNT["token"])
         # The shell keeps exactly the dashboard's session document, in the keyring and in the file.
-        self.assertTrue(app.wait_until(lambda: app.secret_tool_lookup(self.home) == stored, timeout=10))
+        self.assertTrue(app.wait_until(lambda: app.secret_tool_lookup(self.home) == stored,
+                                       timeout=KEYRING_WAIT))
         session_file = self.home.path / ".local/share/ai.ruvo.desktop/dashboard_session.json"
         self.assertEqual(session_file.read_text(), stored)
 
     def test_the_session_survives_a_restart_through_the_shell_when_the_page_storage_is_gone(self):
         first = self.drive()
         self.sign_in(first.session)
-        self.assertTrue(app.wait_until(lambda: app.secret_tool_lookup(self.home) is not None, timeout=10))
+        self.assertTrue(app.wait_until(lambda: app.secret_tool_lookup(self.home) is not None,
+                                       timeout=KEYRING_WAIT))
         first.session.execute("localStorage.removeItem('ruvo-auth')")
         first.stop()
         second = self.drive()
