@@ -32,12 +32,19 @@ class WhileAnInstanceRuns(WithATrayHost):
         self.assertTrue(app.wait_until(lambda: focused_window() == self.window), "the window did not come forward")
         self.assertEqual(len(visible_windows_of(self.first)), 1)
 
-    def test_a_window_hidden_in_the_tray_stays_hidden(self):
+    def test_a_window_hidden_in_the_tray_comes_back_focused(self):
         request_close(self.window)
         self.assertTrue(app.wait_until(lambda: not mapped(self.window)))
         self.second_start()
-        time.sleep(1)
-        self.assertFalse(mapped(self.window), "the second start revealed the hidden window")
+        self.assertTrue(app.wait_until(lambda: mapped(self.window)), "the second start left the window hidden")
+        self.assertTrue(app.wait_until(lambda: focused_window() == self.window), "the window is not focused")
+
+    def test_a_minimised_window_comes_back_focused(self):
+        app.x11("xdotool", "windowminimize", "--sync", self.window)
+        self.assertTrue(app.wait_until(lambda: not mapped(self.window)))
+        self.second_start("ruvo://dashboard")
+        self.assertTrue(app.wait_until(lambda: mapped(self.window)), "the second start left the window minimised")
+        self.assertTrue(app.wait_until(lambda: focused_window() == self.window), "the window is not focused")
 
 
 class ARelaunchedStart(app.RealWindowCase):
