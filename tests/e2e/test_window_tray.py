@@ -57,5 +57,16 @@ class WithoutATrayHost(app.RealWindowCase):
         self.assertEqual(program.wait(timeout=20), 0)
 
 
+class AStartBesideATrayHost(WithATrayHost):
+    def test_prints_no_gdk_critical(self):
+        program, window = self.start()
+        tray_icon_centre()
+        # Events reach the program in the order the X server made them: once it has answered the close of its
+        # window, it has also handled everything that happened to its tray icon before.
+        request_close(window)
+        self.assertTrue(app.wait_until(lambda: not mapped(window)), "the window stayed on screen")
+        self.assertNotIn("Gdk-CRITICAL", program.stderr())
+
+
 if __name__ == "__main__":
     unittest.main()
