@@ -67,12 +67,12 @@ TEST(SchemeRegistryValues, TheLongPathPrefixGoesOnlyWhereThePathMeansTheSameWith
   for (const auto& [in, out] : cases) EXPECT_EQ(desktop::ordinary_windows_path(in), out) << in;
 }
 
-TEST(DesktopEntry, StartsTheQuotedExecutableWithTheLink) {
+TEST(DesktopEntry, StartsTheExecutableWithTheLink) {
   auto text = desktop::desktop_entry_text(registration("/opt/Ruvo/ruvo-desktop"));
   ASSERT_TRUE(text);
   EXPECT_EQ(*text,
             "[Desktop Entry]\nType=Application\nName=Ruvo\nComment=URL:ai.ruvo.desktop protocol\n"
-            "Exec=\"/opt/Ruvo/ruvo-desktop\" %u\nTerminal=false\nNoDisplay=true\nMimeType=x-scheme-handler/ruvo;\n");
+            "Exec=/opt/Ruvo/ruvo-desktop %u\nTerminal=false\nNoDisplay=true\nMimeType=x-scheme-handler/ruvo;\n");
   // Reserved characters of the path cannot change the command.
   EXPECT_EQ(desktop::quote_exec_argument("/a b/\"x\"/$HOME/`id`/100%/back\\slash"),
             "\"/a b/\\\"x\\\"/\\$HOME/\\`id\\`/100%%/back\\\\slash\"");
@@ -125,10 +125,10 @@ TEST(XdgSchemeRegistration, XdgMimeNamesTheEntryAndASecondStartRepointsIt) {
   ASSERT_TRUE(platform::linux::register_scheme_xdg(registration("/opt/one/ruvo-desktop"), dirs));
   EXPECT_EQ(xdg_mime_default(home), "ai.ruvo.desktop.desktop\n");
   const std::string entry = dirs.data_home + "/applications/ai.ruvo.desktop.desktop";
-  EXPECT_NE(read_file(entry).find("Exec=\"/opt/one/ruvo-desktop\" %u\n"), std::string::npos);
+  EXPECT_NE(read_file(entry).find("Exec=/opt/one/ruvo-desktop %u\n"), std::string::npos);
 
   ASSERT_TRUE(platform::linux::register_scheme_xdg(registration("/opt/two/ruvo-desktop"), dirs));
-  EXPECT_NE(read_file(entry).find("Exec=\"/opt/two/ruvo-desktop\" %u\n"), std::string::npos);
+  EXPECT_NE(read_file(entry).find("Exec=/opt/two/ruvo-desktop %u\n"), std::string::npos);
   EXPECT_EQ(read_file(dirs.config_home + "/mimeapps.list"),
             "[Default Applications]\ntext/html=firefox.desktop\nx-scheme-handler/ruvo=ai.ruvo.desktop.desktop\n");
   EXPECT_EQ(xdg_mime_default(home), "ai.ruvo.desktop.desktop\n");
