@@ -133,7 +133,9 @@ TEST(ServeAppRequest, LogsEachMissWithTheNextFallbackAtDebugLevel) {
       "no asset at /login.html, trying /login/index.html",
       "no asset at /invite/t0k3n, trying /invite/t0k3n.html",
       "no asset at /invite/t0k3n.html, trying /invite/t0k3n/index.html",
-      "no asset at /invite/t0k3n/index.html, trying /index.html",
+      "no asset at /invite/t0k3n/index.html, trying /invite/_/index.html",
+      "no asset at /invite/_/index.html, trying /invite/__placeholder/index.html",
+      "no asset at /invite/__placeholder/index.html, trying /index.html",
   };
   std::vector<std::string> messages;
   for (const auto& message : sink->last_raw()) {
