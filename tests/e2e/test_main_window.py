@@ -98,6 +98,15 @@ class RoutesWithAValue(app.RealWindowCase):
                 self.assertEqual(found, value)
                 self.assertEqual(session.url(), f"app://localhost/{address}")
 
+    def test_a_reset_link_opened_while_it_runs_opens_the_reset_screen(self):
+        driven = self.drive()
+        second = self.launch(args=["ruvo://reset/tok-456"])
+        self.assertEqual(second.wait(timeout=20), 0)
+        found = driven.session.wait_for("""
+            const screen = document.querySelector('[data-route="/reset/__placeholder"]');
+            return screen && screen.dataset.routeValue;""", timeout=20)
+        self.assertEqual(found, "tok-456")
+
 
 if __name__ == "__main__":
     unittest.main()
