@@ -10,7 +10,7 @@ BUILD_PACKAGES := build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.
   libcurl4-openssl-dev nlohmann-json3-dev libspdlog-dev libbrotli-dev libsodium-dev libgtest-dev libgmock-dev \
   libbenchmark-dev zlib1g-dev
 TEST_PACKAGES := xvfb xauth xdotool x11-utils webkit2gtk-driver minisign chromium gnome-keyring libsecret-tools \
-  dbus dbus-x11 openssl python3 xdg-utils trayer dunst openbox
+  dbus dbus-x11 openssl python3 xdg-utils trayer dunst openbox clang-format
 
 # What the export is made of: it is built again only when one of these is newer than the stamp the last build
 # left (a fresh export has a new build id, which would re-embed the dashboard and relink the program). A removed

@@ -132,11 +132,12 @@ int main(int argc, char** argv) {
     pages += e.key.ends_with(".html");
   }
   const auto header = ruvo::assets::serve_app_request(bench_context(), "/").headers;
-  std::printf("table: %zu files (%zu pages), %zu bytes uncompressed, %zu bytes compressed (%.1f%%); "
-              "%zu global script hashes; root page policy header %zu bytes\n",
-              entries().size(), pages, uncompressed_bytes(), compressed,
-              100.0 * static_cast<double>(compressed) / static_cast<double>(std::max<std::size_t>(1, uncompressed_bytes())),
-              bench_context().assets.csp_hashes.hashes("").size(), header.empty() ? 0 : header[0].second.size());
+  std::printf(
+      "table: %zu files (%zu pages), %zu bytes uncompressed, %zu bytes compressed (%.1f%%); "
+      "%zu global script hashes; root page policy header %zu bytes\n",
+      entries().size(), pages, uncompressed_bytes(), compressed,
+      100.0 * static_cast<double>(compressed) / static_cast<double>(std::max<std::size_t>(1, uncompressed_bytes())),
+      bench_context().assets.csp_hashes.hashes("").size(), header.empty() ? 0 : header[0].second.size());
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

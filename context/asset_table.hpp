@@ -65,8 +65,8 @@ struct PageHashes {
 };
 
 struct GeneratedCspHashes {
-  std::span<const CspHash> global;       // one per script file of the table
-  std::span<const PageHashes> pages;     // sorted by page_key
+  std::span<const CspHash> global;    // one per script file of the table
+  std::span<const PageHashes> pages;  // sorted by page_key
 };
 
 class CspHashTable {

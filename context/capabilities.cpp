@@ -12,29 +12,50 @@ constexpr std::string_view kEvent[] = {"listen", "unlisten", "emit", "emit_to"};
 constexpr std::string_view kImage[] = {"new", "from_bytes", "from_path", "rgba", "size"};
 constexpr std::string_view kMenu[] = {"new", "items", "get", "text", "is_enabled", "is_checked"};
 constexpr std::string_view kPath[] = {"resolve_directory", "resolve", "normalize", "join",
-                                      "dirname", "extname", "basename", "is_absolute"};
+                                      "dirname",           "extname", "basename",  "is_absolute"};
 constexpr std::string_view kResources[] = {"close"};
 constexpr std::string_view kTray[] = {"get_by_id"};
 constexpr std::string_view kWebview[] = {"get_all_webviews", "webview_position", "webview_size"};
 // The window's default getters plus exactly eight actions: no close, minimize or title change.
 constexpr std::string_view kWindow[] = {
-    "scale_factor", "inner_size", "outer_position", "title", "is_visible", "is_minimized",
-    "is_maximized", "is_focused", "current_monitor", "primary_monitor", "available_monitors",
-    "hide", "maximize", "set_focus", "set_position", "set_size", "show", "unmaximize", "unminimize"};
+    "scale_factor",       "inner_size",   "outer_position", "title",           "is_visible",
+    "is_minimized",       "is_maximized", "is_focused",     "current_monitor", "primary_monitor",
+    "available_monitors", "hide",         "maximize",       "set_focus",       "set_position",
+    "set_size",           "show",         "unmaximize",     "unminimize"};
 constexpr std::string_view kShell[] = {"open"};
-constexpr std::string_view kNotification[] = {
-    "is_permission_granted", "request_permission", "permission_state", "check_permissions",
-    "notify", "batch", "cancel", "get_pending", "get_active", "remove_active",
-    "register_action_types", "register_listener", "remove_listener",
-    "create_channel", "delete_channel", "list_channels"};
+constexpr std::string_view kNotification[] = {"is_permission_granted",
+                                              "request_permission",
+                                              "permission_state",
+                                              "check_permissions",
+                                              "notify",
+                                              "batch",
+                                              "cancel",
+                                              "get_pending",
+                                              "get_active",
+                                              "remove_active",
+                                              "register_action_types",
+                                              "register_listener",
+                                              "remove_listener",
+                                              "create_channel",
+                                              "delete_channel",
+                                              "list_channels"};
 constexpr std::string_view kUpdater[] = {"check", "download", "install", "download_and_install"};
 constexpr std::string_view kDeepLink[] = {"get_current"};
 
 constexpr FacilityGrant kDefaultWindowGrants[] = {
-    {"app", kApp},           {"event", kEvent}, {"image", kImage},   {"menu", kMenu},
-    {"path", kPath},         {"resources", kResources}, {"tray", kTray}, {"webview", kWebview},
-    {"window", kWindow},     {"shell", kShell}, {"notification", kNotification},
-    {"updater", kUpdater},   {"deep-link", kDeepLink},
+    {"app", kApp},
+    {"event", kEvent},
+    {"image", kImage},
+    {"menu", kMenu},
+    {"path", kPath},
+    {"resources", kResources},
+    {"tray", kTray},
+    {"webview", kWebview},
+    {"window", kWindow},
+    {"shell", kShell},
+    {"notification", kNotification},
+    {"updater", kUpdater},
+    {"deep-link", kDeepLink},
 };
 
 constexpr std::string_view kMainOnly[] = {"main"};

@@ -9,14 +9,14 @@
 namespace ruvo::context {
 
 struct FacilityGrant {
-  std::string_view facility;                 // as named in `plugin:<facility>|…`
+  std::string_view facility;  // as named in `plugin:<facility>|…`
   std::span<const std::string_view> commands;
 };
 
 struct Capability {
   std::string_view identifier;
   std::span<const std::string_view> windows;  // window labels the capability applies to
-  bool local_only = true;                      // pages served by the application itself only
+  bool local_only = true;                     // pages served by the application itself only
   std::span<const FacilityGrant> grants;
 };
 

@@ -80,6 +80,8 @@ std::string content_security_policy(const DeploymentSettings& d) {
         https_subdomains(d.tile_domain)}},
       {"frame-src", {"'self'", https(d.web_domain), https_subdomains(d.web_domain)}},
       {"media-src", {"'self'", "blob:", "data:", https(d.api_host)}},
+      // A form posts its fields to the application only, never to an outside server.
+      {"form-action", {"'self'"}},
   };
   return write_policy(directives);
 }

@@ -5,6 +5,9 @@ set -uo pipefail
 build=${1:-build}
 root=$(cd "$(dirname "$0")/.." && pwd)
 status=0
+# The settings of the browser tests' export: every address on loopback. Another file with other ports lets two
+# checkouts run their browser tests side by side.
+e2e_deployment=$(realpath "${RUVO_E2E_DEPLOYMENT:-$root/tests/deployment.test.json}")
 
 echo "== shell: unit and real-window tests (ctest)"
 ctest --test-dir "$root/$build" --output-on-failure -j"$(nproc)" || status=1
@@ -20,7 +23,7 @@ if [[ -f "$root/dashboard/package.json" ]]; then
     rm -rf out-e2e out-default
     mv out out-default
     built=0
-    RUVO_DEPLOYMENT=../tests/deployment.test.json npm run build --silent >../"$build"/dashboard-e2e-build.log 2>&1 && built=1
+    RUVO_DEPLOYMENT="$e2e_deployment" npm run build --silent >../"$build"/dashboard-e2e-build.log 2>&1 && built=1
     [[ -d out ]] && mv out out-e2e
     mv out-default out
     result=1

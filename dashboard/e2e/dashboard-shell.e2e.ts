@@ -131,3 +131,69 @@ describe('the session refresh and the connection', () => {
     await banner.waitFor({ state: 'detached' });
   });
 });
+
+describe('the sidebar in a window of 900 pixels', () => {
+  const inView = (page: Page, selector: string) =>
+    page.locator(selector).evaluate((element) => {
+      const box = element.getBoundingClientRect();
+      const nav = document.querySelector('aside nav[aria-label="Main"]')!.getBoundingClientRect();
+      return {
+        window: box.top >= 0 && box.bottom <= window.innerHeight,
+        nav: box.top >= nav.top && box.bottom <= nav.bottom,
+      };
+    });
+
+  it('shows the active entry and the account box, and stays in view while the page scrolls', async () => {
+    serveSettings(harness);
+    const { page } = await openDashboard(harness, '/dashboard/help/', { shell: true });
+    await page.setViewportSize({ width: 1280, height: 900 });
+    await page.reload();
+    await page.locator('aside a[aria-current="page"]').waitFor();
+    expect(await activeLinks(page)).toEqual(['Help']);
+    expect(await inView(page, 'aside a[aria-current="page"]')).toEqual({ window: true, nav: true });
+
+    // A long screen: the page scrolls, the sidebar does not move with it.
+    await page.locator('[data-page-frame]').evaluate((frame) => {
+      const filler = document.createElement('div');
+      filler.style.height = '4000px';
+      frame.append(filler);
+    });
+    await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+    await expect.poll(() => page.evaluate(() => window.scrollY)).toBeGreaterThan(1000);
+    const account = await page
+      .locator('[data-account-box]')
+      .evaluate(
+        (box) => box.getBoundingClientRect().bottom <= window.innerHeight && box.getBoundingClientRect().top >= 0,
+      );
+    expect(account).toBe(true);
+    expect(await inView(page, 'aside a[aria-current="page"]')).toEqual({ window: true, nav: true });
+
+    // The navigation scrolls by itself, the page stays where it is.
+    const before = await page.evaluate(() => window.scrollY);
+    const moved = await page.locator('aside nav[aria-label="Main"]').evaluate((nav) => {
+      nav.scrollTop = 0;
+      return nav.scrollHeight > nav.clientHeight;
+    });
+    expect(moved).toBe(true);
+    expect(await page.evaluate(() => window.scrollY)).toBe(before);
+  });
+});
+
+describe('the account as the record gives it', () => {
+  it('names staff roles by their labels and shows a record with a number for a name without failing', async () => {
+    serveSettings(harness);
+    const user = { ...owner, role: 'billing_admin', display_name: 42 as unknown as string };
+    const { page } = await openDashboard(harness, '/dashboard/', { shell: true, user });
+    await page.locator('[data-account-box]').waitFor();
+    expect(await page.locator('[data-account-box] p').allTextContents()).toEqual(['bob@example.com', 'Billing admin']);
+    await page.getByRole('button', { name: 'Account menu' }).click();
+    const menu = page.getByRole('menu');
+    await menu.waitFor();
+    expect(await menu.locator('p').allTextContents()).toEqual(['bob@example.com', 'Billing admin']);
+
+    const reader = { ...owner, role: 'read_only' };
+    const second = await openDashboard(harness, '/dashboard/', { shell: true, user: reader });
+    await second.page.locator('[data-account-box]').waitFor();
+    expect(await second.page.locator('[data-account-box] p').last().textContent()).toBe('Read only');
+  });
+});

@@ -13,7 +13,7 @@ const harness = useHarness();
 beforeAll(() => signInVisitor(harness));
 
 /** Routes whose screen is built: their header is the screen's own (its tests read it), not the loading one. */
-const BUILT_SCREENS = new Set(['/dashboard/settings']);
+const BUILT_SCREENS = new Set(['/dashboard/settings', '/dashboard/conversations', '/dashboard/conversations/_']);
 
 // What every document's head and body carry, read in the page.
 function readDocument() {

@@ -2,6 +2,7 @@
 // first script on.
 import type { CommandHandler } from './harness/fake-shell';
 import type { Harness, OpenOptions } from './harness/harness';
+import { seedFinishedTour, serveShellReads } from './signed-in';
 
 export const inDays = (days: number) => new Date(Date.now() + days * 86_400_000).toISOString();
 export const user = { id: 'u1', email: 'a@b.c', role: 'owner', client_id: 'c1' };
@@ -24,7 +25,14 @@ export async function openInShell(
   commands: Record<string, CommandHandler> = {},
   options: Omit<OpenOptions, 'shell'> = {},
 ) {
-  const opened = await harness.open('about:blank', { ...options, shell: true });
+  const opened = await harness.open('about:blank', {
+    ...options,
+    shell: true,
+    prepare: async (context) => {
+      await seedFinishedTour(context);
+      await options.prepare?.(context);
+    },
+  });
   const shell = opened.shell!;
   for (const [cmd, handler] of Object.entries({ ...QUIET_SHELL, ...commands })) shell.handle(cmd, handler);
   await opened.page.goto(new URL(route, harness.origin).href, { waitUntil: 'load' });
@@ -39,6 +47,7 @@ export function serveDashboardLanding(harness: Harness) {
   harness.api.on('GET', '/v1/dashboard/settings', { json: { client: { id: 'c1', name: 'Acme' }, settings: {} } });
   harness.api.on('GET', '/v1/dashboard/me', { json: user });
   harness.api.on('POST', '/v1/dashboard/auth/refresh', { json: { token: 'tok-2', expires_at: inDays(30) } });
+  serveShellReads(harness);
 }
 
 export const commandsOf = (shell: { calls: { cmd: string }[] }) => shell.calls.map((call) => call.cmd);

@@ -125,3 +125,19 @@ describe('the browser harness', () => {
     expect(env).toEqual({ inShell: false, locale: 'en-US', zone: 'America/Chicago' });
   });
 });
+
+describe('fallback routes of the fake API', () => {
+  it('answer only where no route of the test matches, declared before or after them', async () => {
+    harness.api.on('GET', '/v1/early', { json: 'test' });
+    harness.api.otherwise('GET', '/v1/early', { json: 'fallback' });
+    harness.api.otherwise('GET', '/v1/late', { json: 'fallback' });
+    harness.api.otherwise('GET', '/v1/only', { json: 'fallback' });
+    harness.api.on('GET', '/v1/late', { json: 'test' });
+    const { page } = await harness.open('/login/');
+    const replies = await page.evaluate(
+      (base) => Promise.all(['early', 'late', 'only'].map((name) => fetch(`${base}/v1/${name}`).then((r) => r.json()))),
+      harness.api.base,
+    );
+    expect(replies).toEqual(['test', 'test', 'fallback']);
+  });
+});

@@ -1,6 +1,6 @@
 import type { Page } from 'playwright-core';
 import { beforeEach, describe, expect, it } from 'vitest';
-import { inDays, openInShell, user, serveDashboardLanding } from './entry-helpers';
+import { inDays, openInShell, QUIET_SHELL, user, serveDashboardLanding } from './entry-helpers';
 import { useHarness } from './harness/harness';
 
 const harness = useHarness();
@@ -259,5 +259,80 @@ describe('/', () => {
 
     const nobody = await openInShell(harness, '/');
     await nobody.page.waitForURL((url) => url.pathname.replace(/\/$/, '') === '/login');
+  });
+});
+
+describe('/login by keyboard', () => {
+  const focusedName = (page: Page) => page.evaluate(() => document.activeElement?.getAttribute('name') ?? null);
+  const focusedText = (page: Page) => page.evaluate(() => document.activeElement?.textContent ?? null);
+
+  it('goes on typing in the password field once its step opens, and Enter signs in', async () => {
+    harness.api.on('POST', `${D}/auth/sso/discover`, { json: { sso: false } });
+    harness.api.on('POST', `${D}/auth/login`, { json: session() });
+    const { page } = await openInShell(harness, '/login/');
+    await expect.poll(() => focusedName(page)).toBe('identifier');
+    await page.keyboard.type('a@b.c');
+    await page.keyboard.press('Enter');
+    await page.getByLabel('Password', { exact: true }).waitFor();
+    expect(await focusedName(page)).toBe('password');
+    await page.keyboard.type('hunter22');
+    await page.keyboard.press('Enter');
+    await page.waitForURL((url) => url.pathname.replace(/\/$/, '') === '/dashboard');
+    expect(requestsTo(`${D}/auth/login`).map((request) => request.json())).toEqual([
+      { email: 'a@b.c', password: 'hunter22' },
+    ]);
+  });
+
+  it('tabs from the identifier to the password, and only then to "Forgot password?"', async () => {
+    harness.api.on('POST', `${D}/auth/sso/discover`, { json: { sso: false } });
+    const { page } = await openInShell(harness, '/login/');
+    await submitIdentifier(page);
+    await page.getByLabel('Password', { exact: true }).waitFor();
+    await page.getByLabel('Email or username').focus();
+    await page.keyboard.press('Tab');
+    expect(await focusedName(page)).toBe('password');
+    await page.keyboard.press('Tab');
+    expect(await focusedText(page)).toBe('Forgot password?');
+  });
+});
+
+describe('the link a start carries', () => {
+  const LINK = 'ruvo://dashboard/calls?tab=missed';
+  async function startWithLink(commands: Record<string, () => unknown> = {}) {
+    const { page, shell } = await harness.open('about:blank', { shell: true });
+    const handlers = { ...QUIET_SHELL, 'plugin:deep-link|get_current': () => [LINK], ...commands };
+    for (const [cmd, handler] of Object.entries(handlers)) shell!.handle(cmd, handler);
+    // As the shell does: the link waits for the page's first listener, and get_current keeps answering with it.
+    shell!.hold('deep-link://new-url', [LINK]);
+    await page.goto(new URL('/', harness.origin).href, { waitUntil: 'load' });
+    return { page, shell: shell! };
+  }
+
+  it('signed out: goes to sign-in, and after it to the link', async () => {
+    harness.api.on('POST', `${D}/auth/sso/discover`, { json: { sso: false } });
+    harness.api.on('POST', `${D}/auth/login`, { json: session() });
+    const { page } = await startWithLink();
+    await page.waitForURL((url) => url.pathname.replace(/\/$/, '') === '/login');
+    expect(new URL(page.url()).searchParams.get('next')).toBe('/dashboard/calls?tab=missed');
+    await submitIdentifier(page);
+    await signInWithPassword(page);
+    await page.waitForURL((url) => url.pathname.startsWith('/dashboard/calls'));
+    expect(new URL(page.url()).search).toBe('?tab=missed');
+  });
+
+  it('signed in: the link wins over the start page, and only once in a run', async () => {
+    const stored = JSON.stringify({
+      state: { token: 'tok-1', user, expiresAt: inDays(20), cookieSession: false },
+      version: 0,
+    });
+    harness.api.on('GET', `${D}/settings`, { json: { settings: { onboarding_completed_at: '2026-12-01T10:00:00Z' } } });
+    const { page } = await startWithLink({ load_dashboard_session: () => stored });
+    await page.waitForURL((url) => url.pathname.startsWith('/dashboard/calls'));
+    expect(new URL(page.url()).search).toBe('?tab=missed');
+    await page.locator('[data-page-frame]').waitFor();
+
+    // The shell still answers with the same link: the start page, opened again, routes as it would without one.
+    await page.goto(new URL('/', harness.origin).href, { waitUntil: 'load' });
+    await page.waitForURL((url) => url.pathname.replace(/\/$/, '') === '/dashboard');
   });
 });

@@ -41,14 +41,24 @@ async function seedStorage(context: BrowserContext, entries: Record<string, stri
   }, entries);
 }
 
+function pageWentAway(error: unknown): boolean {
+  const message = error instanceof Error ? error.message : String(error);
+  return /has been disposed|has been closed/.test(message);
+}
+
 /** In a browser the API lives under the page's own /api prefix; the test serves it from the fake API. */
 async function forwardApi(context: BrowserContext, base: string) {
   await context.route(
     (url) => url.pathname.startsWith('/api/'),
     async (route) => {
       const url = new URL(route.request().url());
-      const response = await route.fetch({ url: `${base}${url.pathname.slice(4)}${url.search}` });
-      await route.fulfill({ response });
+      try {
+        const response = await route.fetch({ url: `${base}${url.pathname.slice(4)}${url.search}` });
+        await route.fulfill({ response });
+      } catch (error) {
+        // A poll still on its way when the test closed the page: nobody waits for its answer any more.
+        if (!pageWentAway(error)) throw error;
+      }
     },
   );
 }
@@ -67,11 +77,12 @@ export async function openDashboard(harness: Harness, route: string, options: Si
   const { user = owner, expiresInDays = 30, storage = {}, signedOut = false, prepare, ...open } = options;
   const shell = Boolean(open.shell);
   if (shell) harness.api.on('POST', '/v1/dashboard/auth/refresh', { json: { token: 'tok-2', expires_at: inDays(30) } });
+  serveShellReads(harness);
   return harness.open(route, {
     ...open,
     prepare: async (context) => {
       if (!shell) await forwardApi(context, harness.api.base);
-      const entries = { ...storage };
+      const entries: Record<string, string> = { [TOUR_KEY]: FINISHED_TOUR, ...storage };
       if (!signedOut) entries['ruvo-auth'] = sessionDocument(user, inDays(expiresInDays), shell);
       await seedStorage(context, entries);
       await prepare?.(context);
@@ -98,9 +109,43 @@ export async function signInVisitor(harness: Harness, user: TestUser = owner) {
     'ruvo-auth',
     sessionDocument(user, inDays(30), false),
   ] as const);
+  await page.evaluate(([key, text]) => localStorage.setItem(key, text), [TOUR_KEY, FINISHED_TOUR] as const);
 }
 
 /** Waits until the shell shows the screen of a dashboard document. */
 export async function waitForScreen(page: import('playwright-core').Page) {
   await page.locator('[data-page-frame]').waitFor();
+}
+
+// ---- What the shell's header pieces read on every dashboard page ----
+
+/** The guided tour's record, and one that says the tour was done already (so no overlay covers the screen). */
+export const TOUR_KEY = 'ruvo.tutorial.v2';
+export const FINISHED_TOUR = JSON.stringify({ completed_at: '2026-01-01T00:00:00.000Z' });
+
+/** Puts the finished tour into local storage before the first page script of every page of `context`. */
+export async function seedFinishedTour(context: BrowserContext) {
+  await context.addInitScript(
+    ([key, text]) => {
+      if (location.protocol === 'http:' && localStorage.getItem(key) === null) localStorage.setItem(key, text);
+    },
+    [TOUR_KEY, FINISHED_TOUR] as const,
+  );
+}
+
+/**
+ * The reads of the mode pill, the bell and the owner-alert listener, answered quietly: a snapshot made now, an
+ * empty inbox, and an alert stream that ends at once (the listener then waits before it asks again). Declared by
+ * `openDashboard` as fallbacks: a test's own routes for these paths win, declared before or after.
+ */
+export function serveShellReads(harness: Harness) {
+  harness.api.otherwise('GET', '/v1/dashboard/snapshot', () => ({
+    json: { mode: 'live', generated_at: new Date().toISOString(), last_message_at: null },
+  }));
+  harness.api.otherwise('GET', '/v1/dashboard/notifications', { json: { unread_count: 0, items: [] } });
+  harness.api.otherwise('GET', '/v1/dashboard/owner-notifications/stream', {
+    body: '',
+    headers: { 'Content-Type': 'text/event-stream' },
+  });
+  harness.api.otherwise('GET', '/v1/dashboard/owner-notifications/events', { json: { items: [] } });
 }

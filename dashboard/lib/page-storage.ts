@@ -15,6 +15,15 @@ export function pageLocalStorage(): KeyValueStorage | null {
   }
 }
 
+/** The page's session storage (kept across the page's own navigations, gone with the process), or null. */
+export function pageSessionStorage(): KeyValueStorage | null {
+  try {
+    return typeof window === 'undefined' ? null : window.sessionStorage;
+  } catch {
+    return null;
+  }
+}
+
 /** Reads one key; a storage error reads as no value. */
 export function readStored(storage: KeyValueStorage | null, key: string): string | null {
   try {

@@ -6,6 +6,7 @@ describe('placeholder routes', () => {
     ['conversation', '/dashboard/conversations/_/', '?id=42', '42'],
     ['conversation', '/dashboard/conversations/_', '', undefined],
     ['conversation', '/dashboard/conversations/_/', '?id=', undefined],
+    ['conversation', '/dashboard/conversations/c%2F9/', '?id=42', 'c/9'],
     ['ticket', '/dashboard/tickets/_/', '?id=t%2F7', 't/7'],
     ['live', '/dashboard/live/_/', '?sessionId=s-1&id=9', 's-1'],
     ['live', '/dashboard/live/_/', '?id=9', undefined],

@@ -1,5 +1,5 @@
 // Routes with a variable part are exported once, under a fixed segment, and read the real value elsewhere:
-//   /dashboard/conversations/_   query `id`
+//   /dashboard/conversations/_   the segment when it is not `_`, else query `id`
 //   /dashboard/tickets/_         query `id`
 //   /dashboard/live/_            query `sessionId`
 //   /ref/_                       the segment when it is not `_`, else query `slug`
@@ -14,6 +14,9 @@ export const TOKEN_SEGMENT = '__placeholder';
 
 /** The placeholder routes, by their ids in the route table. */
 export type PlaceholderRoute = Extract<RouteId, 'conversation' | 'ticket' | 'live' | 'ref' | 'reset' | 'invite'>;
+
+/** Routes whose own segment, when it is not the fixed one, wins over the query. */
+const SEGMENT_FIRST: ReadonlySet<PlaceholderRoute> = new Set(['conversation', 'ref']);
 
 const QUERY_KEYS: Partial<Readonly<Record<PlaceholderRoute, string>>> = {
   conversation: 'id',
@@ -54,7 +57,7 @@ export function placeholderValue(route: PlaceholderRoute, pathname: string, sear
   const segment = segmentOf(route, pathname);
   const queryKey = QUERY_KEYS[route];
   if (!queryKey) return segment;
-  if (route === 'ref' && segment !== undefined && segment !== QUERY_SEGMENT) return segment;
+  if (SEGMENT_FIRST.has(route) && segment !== undefined && segment !== QUERY_SEGMENT) return segment;
   const value = new URLSearchParams(search).get(queryKey);
   return value === null || value === '' ? undefined : value;
 }

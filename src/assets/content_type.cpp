@@ -14,8 +14,8 @@ std::uint8_t byte_at(std::string_view bytes, std::size_t i) { return static_cast
 // MPEG audio frame header: 11 sync bits, a version other than "reserved" and a layer other than
 // "reserved" (which is also what tells it apart from an ADTS AAC header).
 bool is_mpeg_audio_frame(std::string_view b) {
-  return b.size() >= 2 && byte_at(b, 0) == 0xFF && (byte_at(b, 1) & 0xE0) == 0xE0 &&
-         (byte_at(b, 1) & 0x18) != 0x08 && (byte_at(b, 1) & 0x06) != 0x00;
+  return b.size() >= 2 && byte_at(b, 0) == 0xFF && (byte_at(b, 1) & 0xE0) == 0xE0 && (byte_at(b, 1) & 0x18) != 0x08 &&
+         (byte_at(b, 1) & 0x06) != 0x00;
 }
 
 std::string_view type_from_signature(std::string_view b) {
@@ -51,20 +51,20 @@ std::string_view type_from_signature(std::string_view b) {
 
 std::string_view type_from_extension(std::string_view key) {
   constexpr std::array<std::pair<std::string_view, std::string_view>, 28> kExtensions{{
-      {"html", "text/html"},         {"htm", "text/html"},
-      {"js", "text/javascript"},     {"mjs", "text/javascript"},
-      {"css", "text/css"},           {"json", "application/json"},
-      {"map", "application/json"},   {"webmanifest", "application/manifest+json"},
-      {"svg", "image/svg+xml"},      {"txt", "text/plain"},
-      {"xml", "application/xml"},    {"vtt", "text/vtt"},
-      {"woff2", "font/woff2"},       {"woff", "font/woff"},
-      {"ttf", "font/ttf"},           {"otf", "font/otf"},
-      {"png", "image/png"},          {"jpg", "image/jpeg"},
-      {"jpeg", "image/jpeg"},        {"gif", "image/gif"},
-      {"webp", "image/webp"},        {"avif", "image/avif"},
-      {"ico", "image/x-icon"},       {"mp3", "audio/mpeg"},
-      {"wav", "audio/wav"},          {"ogg", "audio/ogg"},
-      {"mp4", "video/mp4"},          {"webm", "video/webm"},
+      {"html", "text/html"},       {"htm", "text/html"},
+      {"js", "text/javascript"},   {"mjs", "text/javascript"},
+      {"css", "text/css"},         {"json", "application/json"},
+      {"map", "application/json"}, {"webmanifest", "application/manifest+json"},
+      {"svg", "image/svg+xml"},    {"txt", "text/plain"},
+      {"xml", "application/xml"},  {"vtt", "text/vtt"},
+      {"woff2", "font/woff2"},     {"woff", "font/woff"},
+      {"ttf", "font/ttf"},         {"otf", "font/otf"},
+      {"png", "image/png"},        {"jpg", "image/jpeg"},
+      {"jpeg", "image/jpeg"},      {"gif", "image/gif"},
+      {"webp", "image/webp"},      {"avif", "image/avif"},
+      {"ico", "image/x-icon"},     {"mp3", "audio/mpeg"},
+      {"wav", "audio/wav"},        {"ogg", "audio/ogg"},
+      {"mp4", "video/mp4"},        {"webm", "video/webm"},
   }};
   const std::string_view name = key.substr(key.rfind('/') + 1);
   const std::size_t dot = name.rfind('.');

@@ -7,8 +7,9 @@
 #include <spdlog/spdlog.h>
 
 #include "context/security_policy.hpp"
-#include "src/assets/resolution.hpp"
 #include "src/assets/content_type.hpp"
+#include "src/assets/resolution.hpp"
+#include "src/base/logging.hpp"
 
 namespace ruvo::assets {
 namespace {
@@ -19,16 +20,19 @@ namespace {
 constexpr std::string_view kScriptNoncePlaceholder = "__RUVO_SCRIPT_NONCE__";
 constexpr std::string_view kStyleNoncePlaceholder = "__RUVO_STYLE_NONCE__";
 
+// Through the shell's log filter, which alone decides what is written.
+void log_miss(std::string_view key, std::string_view next) {
+  if (!base::log::enabled(base::log::Level::Debug, base::log::kShell)) return;
+  base::log::debug(base::log::kShell, "no asset at " + std::string(key) + ", trying " + std::string(next));
+}
+
 // The table entry that answers `target` through the fallback chain; each miss is logged at debug level
 // with the key tried next.
 const context::AssetEntry* resolve(const context::AssetTable& table, std::string_view target) {
-  const Resolution resolution =
-      resolve_asset(target, [&](std::string_view key) { return table.find(key) != nullptr; });
-  if (auto logger = spdlog::get("ruvo_desktop")) {
-    for (std::size_t i = 0; i < resolution.misses.size(); ++i) {
-      const std::string& next = i + 1 < resolution.misses.size() ? resolution.misses[i + 1] : resolution.key;
-      if (!next.empty()) logger->debug("no asset at {}, trying {}", resolution.misses[i], next);
-    }
+  const Resolution resolution = resolve_asset(target, [&](std::string_view key) { return table.find(key) != nullptr; });
+  for (std::size_t i = 0; i < resolution.misses.size(); ++i) {
+    const std::string& next = i + 1 < resolution.misses.size() ? resolution.misses[i + 1] : resolution.key;
+    if (!next.empty()) log_miss(resolution.misses[i], next);
   }
   return resolution.key.empty() ? nullptr : table.find(resolution.key);
 }

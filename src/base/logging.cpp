@@ -36,9 +36,8 @@ std::optional<Level> parse_level(std::string_view text) {
 
 bool valid_target(std::string_view target) {
   if (target.empty()) return false;
-  return std::all_of(target.begin(), target.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '_' || c == ':' || c == '-' || c == '.';
-  });
+  return std::all_of(target.begin(), target.end(),
+                     [](unsigned char c) { return std::isalnum(c) || c == '_' || c == ':' || c == '-' || c == '.'; });
 }
 
 // A directive target covers a log target when it equals it or names one of its parent modules.

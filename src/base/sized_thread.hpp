@@ -37,9 +37,8 @@ template <typename T>
 std::expected<ThreadOutcome<T>, std::string> run_on_sized_thread(std::string name, std::size_t stack_bytes,
                                                                  std::function<T()> build) {
   auto slot = std::make_shared<std::optional<T>>();
-  auto thread = SizedThread::spawn(std::move(name), stack_bytes, [slot, build = std::move(build)] {
-    slot->emplace(build());
-  });
+  auto thread =
+      SizedThread::spawn(std::move(name), stack_bytes, [slot, build = std::move(build)] { slot->emplace(build()); });
   if (!thread) return std::unexpected(thread.error());
   if (auto joined = thread->join(); !joined) return ThreadOutcome<T>(std::unexpected(joined.error()));
   return ThreadOutcome<T>(std::move(**slot));

@@ -23,7 +23,8 @@ std::optional<std::string> parse_absolute_url(std::string_view text);
 
 // The link a start carries: exactly one argument after the program path, an absolute URL whose scheme
 // is in `schemes`. Anything else carries none.
-std::optional<std::string> link_from_args(const std::vector<std::string>& args, const std::vector<std::string>& schemes);
+std::optional<std::string> link_from_args(const std::vector<std::string>& args,
+                                          const std::vector<std::string>& schemes);
 
 // Holds the link of this start and hands links to the main page once it listens for them: a page
 // that does not exist yet, or has not subscribed yet, cannot hear an event, so links wait for it. Kept

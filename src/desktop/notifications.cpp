@@ -28,7 +28,8 @@ struct Shown {
 };
 
 bool icon_name(const std::string& s) {
-  return !s.empty() && std::ranges::all_of(s, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == '.'; });
+  return !s.empty() &&
+         std::ranges::all_of(s, [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_' || c == '.'; });
 }
 
 std::string text_of(const Json& options, const char* key) {
@@ -179,11 +180,21 @@ class NotificationFacility final : public ipc::TableFacility {
       if (resolver) resolver->reject(ipc::invalid_args("options", "notify"));
       return;
     }
+    // Every option is read by its type; one of another type is the argument error, never an exception.
+    auto auto_cancel = options.find("autoCancel");
+    if (auto_cancel != options.end() && !auto_cancel->is_boolean() && !auto_cancel->is_null()) {
+      if (resolver) {
+        resolver->reject(
+            ipc::invalid_args("autoCancel", "notify",
+                              "invalid type: " + ipc::describe_unexpected(*auto_cancel) + ", expected a boolean"));
+      }
+      return;
+    }
     Shown shown{.id = options.contains("id") ? options["id"] : Json(nullptr),
                 .title = text_of(options, "title"),
                 .body = text_of(options, "body"),
                 .extra = options.contains("extra") ? options["extra"] : Json::object(),
-                .auto_cancel = options.value("autoCancel", false)};
+                .auto_cancel = auto_cancel != options.end() && auto_cancel->is_boolean() && auto_cancel->get<bool>()};
     std::string icon = text_of(options, "icon");
     platform::NotificationContent content{
         .title = shown.title, .body = shown.body, .icon = icon_name(icon) ? icon : std::string()};
@@ -191,8 +202,8 @@ class NotificationFacility final : public ipc::TableFacility {
     if (auto type = action_types_.find(text_of(options, "actionTypeId")); type != action_types_.end()) {
       content.actions = type->second;
     }
-    service_->show(content, [this, shown = std::move(shown), resolver = std::move(resolver)](
-                                base::Result<NotificationService::Id> id) mutable {
+    service_->show(content, [this, shown = std::move(shown),
+                             resolver = std::move(resolver)](base::Result<NotificationService::Id> id) mutable {
       if (!id) {
         if (resolver) resolver->reject(id.error());
         return;
@@ -221,7 +232,8 @@ class NotificationFacility final : public ipc::TableFacility {
   void on_action(NotificationService::Id server_id, std::string action) {
     auto it = shown_.find(server_id);
     if (it == shown_.end()) return;  // not one of ours
-    Json payload = {{"actionId", action == platform::kNotificationClicked ? "tap" : action}, {"notification", page_record(it->second)}};
+    Json payload = {{"actionId", action == platform::kNotificationClicked ? "tap" : action},
+                    {"notification", page_record(it->second)}};
     if (it->second.auto_cancel) {
       service_->close(server_id);
       shown_.erase(it);

@@ -58,8 +58,8 @@ std::string ordinary_windows_path(std::string_view path) {
   }
   if (path.starts_with(kVerbatim)) {
     std::string_view rest = path.substr(kVerbatim.size());
-    bool drive = rest.size() >= 3 && std::isalpha(static_cast<unsigned char>(rest[0])) && rest[1] == ':' &&
-                 rest[2] == '\\';
+    bool drive =
+        rest.size() >= 3 && std::isalpha(static_cast<unsigned char>(rest[0])) && rest[1] == ':' && rest[2] == '\\';
     if (drive && rest.size() < kMaxPath && components_survive_without_prefix(rest.substr(3))) return std::string(rest);
   }
   return std::string(path);

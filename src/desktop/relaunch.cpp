@@ -1,6 +1,6 @@
 // Restarting the running program, on whatever process interface the platform provides.
-#include "src/platform/process.hpp"
 #include "src/desktop/relaunch.hpp"
+#include "src/platform/process.hpp"
 
 namespace ruvo::desktop {
 
@@ -10,7 +10,8 @@ std::expected<void, std::string> start_replacement(platform::Process& process) {
   return start_replacement(process, *executable);
 }
 
-std::expected<void, std::string> start_replacement(platform::Process& process, const std::filesystem::path& executable) {
+std::expected<void, std::string> start_replacement(platform::Process& process,
+                                                   const std::filesystem::path& executable) {
   return process.start_detached(platform::LaunchCommand{
       .program = executable,
       .args = process.arguments(),

@@ -9,12 +9,26 @@ SingleInstanceNames single_instance_names(std::string_view identifier) {
   return {.lock = id + "-sim", .window_class = id + "-sic", .window_title = id + "-siw"};
 }
 
+namespace {
+
+// A "|" inside a piece is sent as "\|" and a backslash as "\\", so that a bar in an argument (a
+// link's query) is not taken for the separator.
+void append_escaped(std::string& payload, std::string_view piece) {
+  for (char c : piece) {
+    if (c == '|' || c == '\\') payload += '\\';
+    payload += c;
+  }
+}
+
+}  // namespace
+
 std::string encode_second_start(std::string_view working_dir, const std::vector<std::string>& args) {
-  std::string payload(base::is_valid_utf8(working_dir) ? working_dir : std::string_view());
+  std::string payload;
+  append_escaped(payload, base::is_valid_utf8(working_dir) ? working_dir : std::string_view());
   payload += '|';
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (i > 0) payload += '|';
-    payload += args[i];
+    append_escaped(payload, args[i]);
   }
   payload += '\0';
   return payload;
@@ -24,20 +38,29 @@ SecondStart decode_second_start(std::string_view payload) {
   auto end = payload.find('\0');
   std::string text = base::utf8_lossy(payload.substr(0, end));
   SecondStart start;
-  std::size_t begin = 0;
+  std::string piece;
   bool first = true;
-  while (true) {
-    auto bar = text.find('|', begin);
-    std::string piece = text.substr(begin, bar == std::string::npos ? std::string::npos : bar - begin);
+  auto finish = [&] {
     if (first) {
       start.working_dir = std::move(piece);
       first = false;
     } else {
       start.args.push_back(std::move(piece));
     }
-    if (bar == std::string::npos) break;
-    begin = bar + 1;
+    piece.clear();
+  };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    // A backslash escapes a bar or a backslash; before anything else it is itself.
+    if (c == '\\' && i + 1 < text.size() && (text[i + 1] == '|' || text[i + 1] == '\\')) {
+      piece += text[++i];
+    } else if (c == '|') {
+      finish();
+    } else {
+      piece += c;
+    }
   }
+  if (!text.empty() || !first) finish();
   return start;
 }
 

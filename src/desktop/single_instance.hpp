@@ -25,12 +25,12 @@ struct SecondStart {
   std::vector<std::string> args;  // the program path first
 };
 
-// The working folder, "|", the arguments joined by "|", then a zero byte. A working folder that is not
-// valid UTF-8 is sent empty.
+// The working folder, "|", the arguments joined by "|", then a zero byte; a "|" or "\" inside a piece
+// is preceded by "\". A working folder that is not valid UTF-8 is sent empty.
 std::string encode_second_start(std::string_view working_dir, const std::vector<std::string>& args);
 
-// Reads up to the first zero byte (or the end), replaces invalid UTF-8 and splits at every "|": the
-// first piece is the working folder, the rest the arguments.
+// Reads up to the first zero byte (or the end), replaces invalid UTF-8 and splits at every "|" not
+// escaped by "\": the first piece is the working folder, the rest the arguments.
 SecondStart decode_second_start(std::string_view payload);
 
 }  // namespace ruvo::desktop

@@ -24,8 +24,7 @@ std::string invalid_args(std::string_view key, std::string_view command, std::st
 }
 
 std::string missing_required_key(std::string_view key, std::string_view command) {
-  return invalid_args(key, command,
-                      "command " + std::string(command) + " missing required key " + std::string(key));
+  return invalid_args(key, command, "command " + std::string(command) + " missing required key " + std::string(key));
 }
 
 std::string shortest_float_text(double value) {
@@ -66,24 +65,15 @@ std::string shortest_float_text(double value) {
 
 std::string describe_unexpected(const base::Json& value) {
   switch (value.type()) {
-    case base::Json::value_t::null:
-      return "null";
-    case base::Json::value_t::boolean:
-      return std::string("boolean `") + (value.get<bool>() ? "true" : "false") + "`";
-    case base::Json::value_t::number_unsigned:
-      return "integer `" + std::to_string(value.get<std::uint64_t>()) + "`";
-    case base::Json::value_t::number_integer:
-      return "integer `" + std::to_string(value.get<std::int64_t>()) + "`";
-    case base::Json::value_t::number_float:
-      return "floating point `" + shortest_float_text(value.get<double>()) + "`";
-    case base::Json::value_t::string:
-      return "string " + value.dump();
-    case base::Json::value_t::array:
-      return "sequence";
-    case base::Json::value_t::binary:
-      return "byte array";
-    default:
-      return "map";
+    case base::Json::value_t::null: return "null";
+    case base::Json::value_t::boolean: return std::string("boolean `") + (value.get<bool>() ? "true" : "false") + "`";
+    case base::Json::value_t::number_unsigned: return "integer `" + std::to_string(value.get<std::uint64_t>()) + "`";
+    case base::Json::value_t::number_integer: return "integer `" + std::to_string(value.get<std::int64_t>()) + "`";
+    case base::Json::value_t::number_float: return "floating point `" + shortest_float_text(value.get<double>()) + "`";
+    case base::Json::value_t::string: return "string " + value.dump();
+    case base::Json::value_t::array: return "sequence";
+    case base::Json::value_t::binary: return "byte array";
+    default: return "map";
   }
 }
 
@@ -96,8 +86,8 @@ base::Result<std::string> string_arg(const platform::InvokeRequest& request, std
     return std::unexpected(missing_required_key(key, request.command));
   }
   if (!value->is_string()) {
-    return std::unexpected(invalid_args(
-        key, request.command, "invalid type: " + describe_unexpected(*value) + ", expected a string"));
+    return std::unexpected(
+        invalid_args(key, request.command, "invalid type: " + describe_unexpected(*value) + ", expected a string"));
   }
   return value->get<std::string>();
 }

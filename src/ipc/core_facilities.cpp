@@ -13,7 +13,8 @@ using Handler = TableFacility::Handler;
 using Commands = TableFacility::Commands;
 using ResolverPtr = std::shared_ptr<platform::Resolver>;
 
-base::Result<std::int32_t> int_arg(const platform::InvokeRequest& request, std::string_view key, std::string_view command) {
+base::Result<std::int32_t> int_arg(const platform::InvokeRequest& request, std::string_view key,
+                                   std::string_view command) {
   const base::Json* value = find_arg(request.args, key);
   if (!value) return std::unexpected(invalid_args(key, command, "missing required key " + std::string(key)));
   if (!value->is_number()) return std::unexpected(invalid_args(key, command, "expected a number"));
@@ -28,7 +29,9 @@ base::Json monitor_json(const platform::Monitor& m) {
           {"scaleFactor", m.scale_factor}};
 }
 
-base::Json optional_monitor_json(const std::optional<platform::Monitor>& m) { return m ? monitor_json(*m) : base::Json(nullptr); }
+base::Json optional_monitor_json(const std::optional<platform::Monitor>& m) {
+  return m ? monitor_json(*m) : base::Json(nullptr);
+}
 
 // The window a command acts on: the one named by `label`, else the calling window.
 platform::Window* target_window(platform::AppHandle& app, const platform::InvokeRequest& request) {
@@ -40,7 +43,8 @@ using WindowAction = std::function<base::Result<>(platform::Window&, const platf
 using WindowQuery = std::function<base::Result<base::Json>(const platform::Window&)>;
 
 Handler window_action(WindowAction action) {
-  return [action = std::move(action)](platform::AppHandle& app, platform::InvokeRequest& request, const ResolverPtr& resolver) {
+  return [action = std::move(action)](platform::AppHandle& app, platform::InvokeRequest& request,
+                                      const ResolverPtr& resolver) {
     platform::Window* window = target_window(app, request);
     if (!window) return resolver->reject("window not found");
     reply_outcome(*resolver, action(*window, request));
@@ -48,7 +52,8 @@ Handler window_action(WindowAction action) {
 }
 
 Handler window_query(WindowQuery query) {
-  return [query = std::move(query)](platform::AppHandle& app, platform::InvokeRequest& request, const ResolverPtr& resolver) {
+  return [query = std::move(query)](platform::AppHandle& app, platform::InvokeRequest& request,
+                                    const ResolverPtr& resolver) {
     platform::Window* window = target_window(app, request);
     if (!window) return resolver->reject("window not found");
     reply_outcome(*resolver, query(*window));
@@ -90,7 +95,8 @@ std::unique_ptr<platform::Facility> make_window_facility() {
       {"close", window_action([](platform::Window& w, const platform::InvokeRequest&) { return w.close(); })},
       {"set_title", window_action([](platform::Window& w, const platform::InvokeRequest& r) -> base::Result<> {
          const base::Json* title = find_arg(r.args, "title");
-         if (!title || !title->is_string()) return std::unexpected(invalid_args("title", "set_title", "expected a string"));
+         if (!title || !title->is_string())
+           return std::unexpected(invalid_args("title", "set_title", "expected a string"));
          return w.set_title(title->get<std::string>());
        })},
       {"set_size", window_action([](platform::Window& w, const platform::InvokeRequest& r) -> base::Result<> {
@@ -160,7 +166,8 @@ std::unique_ptr<platform::Facility> make_event_facility(EventHub& hub) {
     return p ? *p : base::Json(nullptr);
   };
   Commands commands{
-      {"listen", [&hub, event_name](platform::AppHandle&, platform::InvokeRequest& r, const ResolverPtr& resolver) {
+      {"listen",
+       [&hub, event_name](platform::AppHandle&, platform::InvokeRequest& r, const ResolverPtr& resolver) {
          auto name = event_name(r, "listen");
          if (!name) return resolver->reject(name.error());
          const base::Json* handler = find_arg(r.args, "handler");
@@ -168,29 +175,35 @@ std::unique_ptr<platform::Facility> make_event_facility(EventHub& hub) {
          if (!handler || !(handler->is_string() || numeric)) {
            return resolver->reject(invalid_args("handler", "listen", "expected a callback id"));
          }
-         std::string id = handler->is_string() ? handler->get<std::string>() : std::to_string(handler->get<std::int64_t>());
+         std::string id =
+             handler->is_string() ? handler->get<std::string>() : std::to_string(handler->get<std::int64_t>());
          resolver->resolve(hub.listen(r.window_label, *name, std::move(id)));
        }},
-      {"unlisten", [&hub, event_name](platform::AppHandle&, platform::InvokeRequest& r, const ResolverPtr& resolver) {
+      {"unlisten",
+       [&hub, event_name](platform::AppHandle&, platform::InvokeRequest& r, const ResolverPtr& resolver) {
          auto name = event_name(r, "unlisten");
          if (!name) return resolver->reject(name.error());
          const base::Json* id = find_arg(r.args, "eventId");
-         if (!id || !id->is_number_integer() || id->get<std::int64_t>() < 0) return resolver->reject(invalid_args("eventId", "unlisten", "expected a listener id"));
+         if (!id || !id->is_number_integer() || id->get<std::int64_t>() < 0)
+           return resolver->reject(invalid_args("eventId", "unlisten", "expected a listener id"));
          hub.unlisten(*name, id->get<std::uint32_t>());
          resolver->resolve(nullptr);
        }},
-      {"emit", [&hub, event_name, payload](platform::AppHandle& app, platform::InvokeRequest& r, const ResolverPtr& resolver) {
+      {"emit",
+       [&hub, event_name, payload](platform::AppHandle& app, platform::InvokeRequest& r, const ResolverPtr& resolver) {
          auto name = event_name(r, "emit");
          if (!name) return resolver->reject(name.error());
          deliver(app, hub.deliveries(*name, payload(r)));
          resolver->resolve(nullptr);
        }},
-      {"emit_to", [&hub, event_name, payload](platform::AppHandle& app, platform::InvokeRequest& r, const ResolverPtr& resolver) {
+      {"emit_to",
+       [&hub, event_name, payload](platform::AppHandle& app, platform::InvokeRequest& r, const ResolverPtr& resolver) {
          auto name = event_name(r, "emit_to");
          if (!name) return resolver->reject(name.error());
          const base::Json* target = find_arg(r.args, "target");
          if (target && target->is_object() && target->contains("label")) target = &(*target)["label"];
-         if (!target || !target->is_string()) return resolver->reject(invalid_args("target", "emit_to", "expected a window label"));
+         if (!target || !target->is_string())
+           return resolver->reject(invalid_args("target", "emit_to", "expected a window label"));
          deliver(app, hub.deliveries(*name, payload(r), target->get<std::string>()));
          resolver->resolve(nullptr);
        }},

@@ -225,8 +225,8 @@ std::string page_script(std::string_view invoke_key, const context::PageScripts&
   // Only documents of the application origin receive the page objects. The address alone is not
   // enough: a sandboxed frame of an application address has an opaque origin of its own.
   const std::string app = json_for_script(base::Json(std::string(assets::kAppOrigin)));
-  script += "  if (window.location.origin !== " + app + " || window.origin !== " + app +
-            " || window.__RUVO_IPC__) return;\n";
+  script +=
+      "  if (window.location.origin !== " + app + " || window.origin !== " + app + " || window.__RUVO_IPC__) return;\n";
   std::string bridge(kBridge);
   bridge.replace(bridge.find("@CONFIG@"), 8, config_json(invoke_key));
   bridge.replace(bridge.find("@POST_MESSAGE@"), 14, post_message);

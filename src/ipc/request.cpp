@@ -22,6 +22,7 @@ std::string_view describe(DropReason reason) {
     case DropReason::NotMainWindow: return "the sending view is not the main window's";
     case DropReason::MissingKey: return "the request carries no invoke key";
     case DropReason::WrongKey: return "the request carries another invoke key";
+    case DropReason::ForeignFrame: return "the request comes from a frame of another origin";
   }
   return "unknown";
 }
@@ -39,6 +40,7 @@ std::optional<DropReason> check_request(const IpcRequest& request, std::string_v
   if (request.window_label != kMainWindow) return DropReason::NotMainWindow;
   if (request.invoke_key.empty()) return DropReason::MissingKey;
   if (!same_key(request.invoke_key, invoke_key)) return DropReason::WrongKey;
+  if (request.channel == IpcChannel::Message && !request.origin_proven) return DropReason::ForeignFrame;
   return std::nullopt;
 }
 

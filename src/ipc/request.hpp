@@ -28,24 +28,28 @@ struct IpcRequest {
   std::string content_type;  // "application/json", or "application/octet-stream" for raw bytes
   std::string body;
   std::string invoke_key;
-  std::string callback;        // ids of the page's success and error callbacks
+  std::string callback;  // ids of the page's success and error callbacks
   std::string error_callback;
   // Who sent it: the Origin the page's request carried (the fetch channel) and the address of the
   // document the sending view shows, as the shell knows it. Empty when unknown.
   std::string origin;
   std::string view_url;
   std::string window_label;  // empty when the view belongs to no window of the shell
+  // Whether the sending document proved to be of the application origin: the message channel does not
+  // say who sent a message, so the sender proves it (the fetch channel's Origin header names it).
+  bool origin_proven = true;
 };
 
 // Why a request was dropped without reaching a command.
-enum class DropReason { ForeignOrigin, ForeignView, NotMainWindow, MissingKey, WrongKey };
+enum class DropReason { ForeignOrigin, ForeignView, NotMainWindow, MissingKey, WrongKey, ForeignFrame };
 std::string_view describe(DropReason reason);
 
 // The origin of an address ("app://localhost/a/b?c" -> "app://localhost"); empty when it has none.
 std::string origin_of(std::string_view url);
 
 // The checks, in order: the page is of the application origin in the window `main` (for the fetch
-// channel both the Origin header and the view's address must say so), then the run's key.
+// channel both the Origin header and the view's address must say so), then the run's key, then (for
+// the message channel) the sender's proof of its origin.
 std::optional<DropReason> check_request(const IpcRequest& request, std::string_view invoke_key);
 
 // A command name: `plugin:<facility>|<command>` addresses a facility; every other name is the shell's.

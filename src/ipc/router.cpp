@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "src/base/json_nesting.hpp"
 #include "src/base/logging.hpp"
 
 namespace ruvo::ipc {
@@ -30,7 +31,8 @@ class ReplyResolver final : public platform::Resolver {
 
 // The arguments as the command sees them: a JSON object (an empty body reads as `{}`), or raw bytes.
 base::Result<platform::InvokeRequest> to_invoke_request(IpcRequest& request) {
-  platform::InvokeRequest invoke{.command = request.command, .args = nullptr, .raw_body = {}, .window_label = request.window_label};
+  platform::InvokeRequest invoke{
+      .command = request.command, .args = nullptr, .raw_body = {}, .window_label = request.window_label};
   if (request.content_type.starts_with("application/octet-stream")) {
     invoke.raw_body = std::move(request.body);
     return invoke;
@@ -39,9 +41,14 @@ base::Result<platform::InvokeRequest> to_invoke_request(IpcRequest& request) {
     invoke.args = base::Json::object();
     return invoke;
   }
+  // Refused before parsing: nothing may copy a value nested deeper than the cap.
+  if (!base::json_nesting_within(request.body)) {
+    return std::unexpected("invalid args for command " + request.command + ": the arguments nest deeper than " +
+                           std::to_string(base::kMaxJsonNesting) + " levels");
+  }
   invoke.args = base::Json::parse(request.body, nullptr, false);
-  if (invoke.args.is_discarded()) return std::unexpected("invalid args for command " + request.command +
-                                                         ": the request body is not valid JSON");
+  if (invoke.args.is_discarded())
+    return std::unexpected("invalid args for command " + request.command + ": the request body is not valid JSON");
   return invoke;
 }
 
@@ -49,8 +56,8 @@ base::Result<platform::InvokeRequest> to_invoke_request(IpcRequest& request) {
 
 std::string permission_error(std::string_view facility, std::string_view command, std::string_view window_label,
                              bool facility_registered) {
-  std::string text = std::string(facility) + "." + std::string(command) + " not allowed on window " +
-                     std::string(window_label) + ": ";
+  std::string text =
+      std::string(facility) + "." + std::string(command) + " not allowed on window " + std::string(window_label) + ": ";
   text += facility_registered ? "the capabilities do not grant it" : "the command is unknown";
   return text;
 }
@@ -79,7 +86,7 @@ std::optional<DropReason> IpcRouter::route(platform::AppHandle& app, IpcRequest 
   reached_.fetch_add(1);
   if (base::log::enabled(base::log::Level::Debug, base::log::kIpc)) {
     base::log::debug(base::log::kIpc, "ruvo ipc command " + request.command +
-                                  (request.channel == IpcChannel::Fetch ? " by fetch" : " by message"));
+                                          (request.channel == IpcChannel::Fetch ? " by fetch" : " by message"));
   }
 
   auto resolver = make_reply_resolver(std::move(answer));

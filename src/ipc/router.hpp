@@ -19,7 +19,6 @@
 
 namespace ruvo::ipc {
 
-
 // The window shell's permission error for a facility command the capabilities do not grant.
 std::string permission_error(std::string_view facility, std::string_view command, std::string_view window_label,
                              bool facility_registered);

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <expected>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,7 +19,14 @@ struct HttpRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   // The whole exchange must end within this time; a stalled transfer ends sooner.
   std::chrono::milliseconds timeout{std::chrono::seconds(30)};
+  // The longest body taken, counted after any content decoding; a longer reply fails the request.
+  std::size_t max_body_bytes = std::numeric_limits<std::size_t>::max();
 };
+
+// The failure of a request whose reply body is longer than its cap.
+inline std::string reply_too_large(std::size_t max_body_bytes) {
+  return "http request failed: the reply is larger than " + std::to_string(max_body_bytes) + " bytes";
+}
 
 struct HttpResponse {
   long status = 0;

@@ -47,5 +47,4 @@ class Process {
                                                               std::span<const std::byte> image) = 0;
 };
 
-
 }  // namespace ruvo::platform

@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "context/app_context.hpp"
+#include "src/base/json.hpp"
+#include "src/base/result.hpp"
 #include "src/platform/credential_store.hpp"
 #include "src/platform/http_client.hpp"
 #include "src/platform/notification_service.hpp"
 #include "src/platform/process.hpp"
 #include "src/platform/random_source.hpp"
-#include "src/base/json.hpp"
-#include "src/base/result.hpp"
 #include "src/platform/scheme_registration.hpp"
 #include "src/platform/tray.hpp"
 
@@ -174,13 +174,12 @@ class Resolver {
 
 struct InvokeRequest {
   std::string command;
-  base::Json args;                  // the JSON body (an object), or null
-  std::string raw_body;       // the body's bytes when the page sent binary data
+  base::Json args;       // the JSON body (an object), or null
+  std::string raw_body;  // the body's bytes when the page sent binary data
   std::string window_label;
 };
 
-using CommandHandler =
-    std::function<void(AppHandle& app, InvokeRequest request, std::shared_ptr<Resolver> resolver)>;
+using CommandHandler = std::function<void(AppHandle& app, InvokeRequest request, std::shared_ptr<Resolver> resolver)>;
 using WindowEventHandler = std::function<void(Window& window, const WindowEvent& event, CloseRequest& close)>;
 using SetupHook = std::function<base::Result<>(AppHandle& app)>;
 using SecondInstanceHandler =

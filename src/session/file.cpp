@@ -1,9 +1,6 @@
 #include "src/session/file.hpp"
 
 #include <cerrno>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #if defined(__unix__)
@@ -11,16 +8,14 @@
 #endif
 
 #include "context/app_config.hpp"
+#include "src/base/logging.hpp"
+#include "src/base/whole_file.hpp"
 #include "src/desktop/user_folders.hpp"
 #include "src/session/text.hpp"
 
 namespace ruvo::session {
 namespace fs = std::filesystem;
 namespace {
-
-std::unexpected<std::string> system_error(int code) {
-  return std::unexpected(std::generic_category().message(code));
-}
 
 std::unexpected<std::string> system_error(const std::error_code& code) { return std::unexpected(code.message()); }
 
@@ -41,25 +36,6 @@ base::Result<> create_private_directories(const fs::path& dir) {
   return {};
 }
 
-// Writes `payload` to a fresh owner-only file at `path`, flushed to the disk.
-base::Result<> write_private_file(const fs::path& path, std::string_view payload) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return system_error(errno);
-  std::error_code mode_error;
-  // Restricted before a byte of the secret is in it.
-  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, mode_error);
-  bool written = !mode_error && std::fwrite(payload.data(), 1, payload.size(), file) == payload.size() &&
-                 std::fflush(file) == 0;
-  int error = errno;
-#if defined(__unix__)
-  if (written && ::fsync(::fileno(file)) != 0) written = false, error = errno;
-#endif
-  if (std::fclose(file) != 0 && written) written = false, error = errno;
-  if (mode_error) return system_error(mode_error);
-  if (!written) return system_error(error);
-  return {};
-}
-
 }  // namespace
 
 std::optional<fs::path> session_file_path() {
@@ -73,31 +49,24 @@ base::Result<> write_session_file(std::string_view payload) {
   if (!path) return std::unexpected(std::string(kNoSessionFileError));
   if (auto created = create_private_directories(path->parent_path()); !created) return created;
 
-  fs::path temporary = *path;
-  temporary += ".tmp";
-  if (auto written = write_private_file(temporary, payload); !written) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return written;
-  }
-  std::error_code error;
-  fs::rename(temporary, *path, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return system_error(error);
-  }
+  // A fresh owner-only file of a unique name, flushed and renamed over the old one: no link there is
+  // ever written through, and the token never lands anywhere else.
+  if (auto written = base::replace_file_atomically(path->string(), payload, 0600); !written) return written;
   return {};
 }
 
 std::optional<std::string> read_session_file() {
   auto path = session_file_path();
   if (!path) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || !is_valid_utf8(content)) return std::nullopt;
-  return content;
+  auto content = base::read_settings_file(path->string(), kMaxSessionFileBytes);
+  if (!content) {
+    if (std::error_code ec; fs::symlink_status(*path, ec).type() != fs::file_type::not_found) {
+      base::log::warn(base::log::kSession, "ruvo session file not read: " + path->string() + ": " + content.error());
+    }
+    return std::nullopt;
+  }
+  if (!is_storable(*content)) return std::nullopt;
+  return std::move(*content);
 }
 
 void remove_session_file() {

@@ -14,6 +14,8 @@
 namespace ruvo::session {
 
 inline constexpr std::string_view kSessionFileName = "dashboard_session.json";
+// A session is a few KiB; a larger file is not one and is not read.
+inline constexpr std::size_t kMaxSessionFileBytes = 4 * 1024 * 1024;
 inline constexpr std::string_view kNoSessionFileError = "no app-data directory for session file";
 
 // Nullopt when no local application-data folder can be found.

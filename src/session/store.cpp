@@ -1,7 +1,7 @@
 #include "src/session/store.hpp"
 
-#include "src/session/file.hpp"
 #include "src/base/logging.hpp"
+#include "src/session/file.hpp"
 #include "src/session/text.hpp"
 
 namespace ruvo::session {
@@ -10,7 +10,7 @@ std::optional<std::string> SessionStore::load_session() const {
   auto credential = credentials_->read(kSessionCredential);
   if (!credential) {
     base::log::warn(base::log::kSession, "session: keyring read failed: " + credential.error());
-  } else if (*credential && !is_blank(**credential)) {
+  } else if (*credential && !is_blank(**credential) && is_storable(**credential)) {
     // Repairs a missing or outdated file; a failure shows again on the next store.
     (void)write_session_file(**credential);
     return *credential;
@@ -27,6 +27,7 @@ std::optional<std::string> SessionStore::load_session() const {
 
 base::Result<> SessionStore::store_session(std::string_view payload) const {
   if (is_blank(payload)) return clear_session();
+  if (!is_storable(payload)) return std::unexpected(std::string(kUnstorableSession));
 
   auto credential = credentials_->write(kSessionCredential, payload);
   auto file = write_session_file(payload);
@@ -36,7 +37,8 @@ base::Result<> SessionStore::store_session(std::string_view payload) const {
     return {};
   }
   if (file) {
-    base::log::warn(base::log::kSession, "session: keyring persist failed (" + credential.error() + "); file backup written");
+    base::log::warn(base::log::kSession,
+                    "session: keyring persist failed (" + credential.error() + "); file backup written");
     // The credential still holds the previous payload and would win over the newer file on the next
     // load, handing the user an older session back. Without it, the file is what loads.
     if (auto removed = credentials_->remove(kSessionCredential); !removed) {

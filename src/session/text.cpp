@@ -37,8 +37,7 @@ std::optional<char32_t> next_code_point(std::string_view text, std::size_t& pos)
 
 bool is_white_space(char32_t c) {
   return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000;
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 }  // namespace
@@ -56,6 +55,10 @@ bool is_blank(std::string_view payload) {
     if (!code || !is_white_space(*code)) return false;
   }
   return true;
+}
+
+bool is_storable(std::string_view payload) {
+  return payload.find('\0') == std::string_view::npos && is_valid_utf8(payload);
 }
 
 }  // namespace ruvo::session

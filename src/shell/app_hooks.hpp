@@ -10,8 +10,7 @@
 namespace ruvo::shell {
 
 // Every window event of every window.
-void on_main_window_event(platform::Window& window, const platform::WindowEvent& event,
-                          platform::CloseRequest& close);
+void on_main_window_event(platform::Window& window, const platform::WindowEvent& event, platform::CloseRequest& close);
 
 // Once, after the main window exists. Never fails: what goes wrong inside is logged.
 base::Result<> setup_app(platform::AppHandle& app);

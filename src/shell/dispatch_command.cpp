@@ -3,11 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "src/shell/reveal_main_window.hpp"
+#include "src/base/task_runtime.hpp"
 #include "src/ipc/command_args.hpp"
 #include "src/ipc/command_reply.hpp"
 #include "src/ipc/router.hpp"
-#include "src/base/task_runtime.hpp"
+#include "src/shell/reveal_main_window.hpp"
 
 namespace ruvo::shell {
 namespace {
@@ -26,9 +26,10 @@ void spawn_update_task(const UpdateEntryPoints::Task& task, platform::AppHandle&
 }  // namespace
 
 UpdateEntryPoints update_entry_points(platform::WindowShell& shell) {
-  return {.check_for_updates = [&shell](platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver) {
-            updater::check_for_updates(shell, app, std::move(resolver));
-          },
+  return {.check_for_updates =
+              [&shell](platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver) {
+                updater::check_for_updates(shell, app, std::move(resolver));
+              },
           .check_and_install_updates =
               [&shell](platform::AppHandle& app, std::shared_ptr<platform::Resolver> resolver) {
                 updater::check_and_install_updates(shell, app, std::move(resolver));
@@ -36,8 +37,8 @@ UpdateEntryPoints update_entry_points(platform::WindowShell& shell) {
           .relaunch_app = &updater::relaunch_app};
 }
 
-bool dispatch_command(const CommandServices& services, platform::AppHandle& app,
-                      const platform::InvokeRequest& request, std::shared_ptr<platform::Resolver> resolver) {
+bool dispatch_command(const CommandServices& services, platform::AppHandle& app, const platform::InvokeRequest& request,
+                      std::shared_ptr<platform::Resolver> resolver) {
   const std::string_view command = request.command;
   if (command == "show_main_window") {
     reveal_main_window(app);

@@ -16,8 +16,8 @@ namespace ruvo::shell {
 // The update operations the dispatcher calls: the updater's (update_entry_points), replaceable for tests.
 struct UpdateEntryPoints {
   using Task = std::function<void(platform::AppHandle&, std::shared_ptr<platform::Resolver>)>;
-  Task check_for_updates;                                // called on a worker thread
-  Task check_and_install_updates;                        // called on a worker thread
+  Task check_for_updates;                                  // called on a worker thread
+  Task check_and_install_updates;                          // called on a worker thread
   std::function<void(platform::AppHandle&)> relaunch_app;  // main thread
 };
 
@@ -31,8 +31,8 @@ struct CommandServices {
 
 // Runs the command named exactly `request.command` and answers through `resolver`, now or later
 // from a task. Returns false, without answering, for a name that is not one of the seven.
-bool dispatch_command(const CommandServices& services, platform::AppHandle& app,
-                      const platform::InvokeRequest& request, std::shared_ptr<platform::Resolver> resolver);
+bool dispatch_command(const CommandServices& services, platform::AppHandle& app, const platform::InvokeRequest& request,
+                      std::shared_ptr<platform::Resolver> resolver);
 
 // The application's command handler: dispatch_command, rejecting unknown names with
 // "Command <name> not found".

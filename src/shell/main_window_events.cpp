@@ -8,9 +8,7 @@ void on_main_window_event(platform::Window& window, const platform::WindowEvent&
   using Kind = platform::WindowEvent::Kind;
   switch (event.kind) {
     case Kind::Resized:
-    case Kind::Moved:
-      save_window_state(window);
-      break;
+    case Kind::Moved: save_window_state(window); break;
     case Kind::CloseRequested: {
       save_window_state(window);
       platform::AppHandle* app = window.app();
@@ -21,8 +19,7 @@ void on_main_window_event(platform::Window& window, const platform::WindowEvent&
       }
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

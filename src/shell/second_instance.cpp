@@ -1,8 +1,8 @@
 #include <memory>
 
+#include "src/desktop/deep_link.hpp"
 #include "src/shell/app_hooks.hpp"
 #include "src/shell/reveal_main_window.hpp"
-#include "src/desktop/deep_link.hpp"
 
 namespace ruvo::shell {
 

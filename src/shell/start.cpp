@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "src/shell/app_hooks.hpp"
-#include "src/shell/dispatch_command.hpp"
-#include "src/desktop/notifications.hpp"
-#include "src/ipc/invoke_key.hpp"
 #include "src/base/logging.hpp"
 #include "src/base/sized_thread.hpp"
+#include "src/desktop/notifications.hpp"
+#include "src/ipc/invoke_key.hpp"
+#include "src/shell/app_hooks.hpp"
+#include "src/shell/dispatch_command.hpp"
 
 namespace ruvo::shell {
 namespace {
@@ -39,13 +39,13 @@ int start_shell(platform::WindowShell& window_shell, ContextBuilder build_contex
   builder->register_facility(desktop::make_notification_facility(window_shell.notification_service()));
   builder->register_facility(window_shell.deep_links());
 
-  builder->set_command_handler(command_handler(
-      {.sessions = session::SessionStore(window_shell.credential_store()), .updates = update_entry_points(window_shell)}));
+  builder->set_command_handler(command_handler({.sessions = session::SessionStore(window_shell.credential_store()),
+                                                .updates = update_entry_points(window_shell)}));
   builder->set_window_event_handler(on_main_window_event);
   builder->set_setup_hook(setup_app);
 
   auto built = base::run_on_sized_thread<context::AppContext>(kContextThreadName, kContextThreadStackBytes,
-                                                                  std::move(build_context));
+                                                              std::move(build_context));
   if (!built) return fail(kThreadCreateFailed, built.error());
   if (!*built) return fail(kContextCreationFailed, {});
 

@@ -1,7 +1,7 @@
 #include "src/shell/tray_menu.hpp"
 
-#include "src/shell/reveal_main_window.hpp"
 #include "src/base/logging.hpp"
+#include "src/shell/reveal_main_window.hpp"
 
 namespace ruvo::shell {
 
@@ -9,7 +9,7 @@ platform::TrayIconOptions tray_icon_options(const platform::AppHandle& app) {
   platform::TrayIconOptions options;
   options.id = std::string(kTrayId);
   options.menu = {{.id = std::string(kShowItemId), .text = std::string(kShowItemText)},
-               {.id = std::string(kQuitItemId), .text = std::string(kQuitItemText)}};
+                  {.id = std::string(kQuitItemId), .text = std::string(kQuitItemText)}};
   options.menu_on_left_click = false;
   options.icon = app.context().icon;
   options.on_menu_event = on_tray_menu_event;
@@ -27,7 +27,8 @@ void on_tray_menu_event(platform::AppHandle& app, const platform::TrayMenuEvent&
 
 void on_tray_icon_event(platform::TrayIcon& tray, const platform::TrayIconEvent& event) {
   using Event = platform::TrayIconEvent;
-  if (event.kind == Event::Kind::Click && event.button == Event::Button::Left && event.state == Event::ButtonState::Up) {
+  if (event.kind == Event::Kind::Click && event.button == Event::Button::Left &&
+      event.state == Event::ButtonState::Up) {
     reveal_main_window(tray.app());
   }
 }

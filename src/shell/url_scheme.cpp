@@ -20,8 +20,8 @@ base::Result<platform::SchemeRegistration> scheme_registration(const platform::A
 
 void register_url_scheme(platform::AppHandle& app) {
   auto registration = scheme_registration(app);
-  auto registered = registration ? app.register_url_scheme(*registration)
-                                 : base::Result<>(std::unexpected(registration.error()));
+  auto registered =
+      registration ? app.register_url_scheme(*registration) : base::Result<>(std::unexpected(registration.error()));
   if (!registered) base::log::warn(base::log::kShell, std::string(kSchemeRegistrationFailed) + registered.error());
 }
 

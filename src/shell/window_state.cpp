@@ -28,11 +28,14 @@ class SavedWindowReader final : public nlohmann::json_sax<Json> {
     }
     return other_value();
   }
-  bool number_integer(number_integer_t value) override { return integer(value < 0, static_cast<std::uint64_t>(value), value); }
+  bool number_integer(number_integer_t value) override {
+    return integer(value < 0, static_cast<std::uint64_t>(value), value);
+  }
   bool number_unsigned(number_unsigned_t value) override {
-    return integer(false, value, value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
-                                     ? std::numeric_limits<std::int64_t>::max()
-                                     : static_cast<std::int64_t>(value));
+    return integer(false, value,
+                   value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                       ? std::numeric_limits<std::int64_t>::max()
+                       : static_cast<std::int64_t>(value));
   }
   bool number_float(number_float_t, const string_t&) override { return other_value(); }
   bool string(string_t&) override { return other_value(); }
@@ -106,8 +109,7 @@ class SavedWindowReader final : public nlohmann::json_sax<Json> {
         }
         (field_ == X ? record_.x : record_.y) = static_cast<std::int32_t>(value);
         return take();
-      default:
-        return fail();  // a number for `maximized`
+      default: return fail();  // a number for `maximized`
     }
   }
 
@@ -130,8 +132,7 @@ std::int32_t centred(std::int32_t origin, std::int32_t extent, std::int32_t size
 
 }  // namespace
 
-SavedWindow saved_window_from(const base::Result<bool>& maximized,
-                              const base::Result<platform::PhysicalSize>& size,
+SavedWindow saved_window_from(const base::Result<bool>& maximized, const base::Result<platform::PhysicalSize>& size,
                               const base::Result<platform::PhysicalPosition>& position) {
   SavedWindow saved;
   saved.maximized = maximized.value_or(false);

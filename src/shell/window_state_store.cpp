@@ -1,9 +1,11 @@
 #include "src/shell/window_state_store.hpp"
 
-#include "src/shell/window_state.hpp"
-#include "src/shell/reveal_main_window.hpp"
+#include <filesystem>
+
 #include "src/base/logging.hpp"
 #include "src/base/whole_file.hpp"
+#include "src/shell/reveal_main_window.hpp"
+#include "src/shell/window_state.hpp"
 
 namespace ruvo::shell {
 namespace {
@@ -36,7 +38,7 @@ void save_window_state(platform::Window& window) {
     warn(kWindowStateEncodeFailed, bytes.error());
     return;
   }
-  if (auto ok = base::write_whole_file(*path, *bytes); !ok) warn(kWindowStateWriteFailed, ok.error());
+  if (auto ok = base::replace_file_atomically(*path, *bytes); !ok) warn(kWindowStateWriteFailed, ok.error());
 }
 
 void restore_window_state(platform::AppHandle& app) {
@@ -44,8 +46,14 @@ void restore_window_state(platform::AppHandle& app) {
   if (!window) return;
   auto path = window_state_path(app);
   if (!path) return;
-  auto text = base::read_whole_file(*path);
-  if (!text) return;
+  auto text = base::read_settings_file(*path, kMaxWindowStateBytes);
+  if (!text) {
+    if (std::error_code ec;
+        std::filesystem::symlink_status(*path, ec).type() != std::filesystem::file_type::not_found) {
+      warn(kWindowStateReadFailed, *path + ": " + text.error());
+    }
+    return;
+  }
   auto saved = parse_saved_window(*text);
   if (!saved) return;
   if (saved->maximized) {

@@ -1,6 +1,8 @@
 // Saving the main window's geometry to window-state.json and applying it at start-up.
 #pragma once
 
+#include <cstddef>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +14,9 @@ namespace ruvo::shell {
 inline constexpr std::string_view kWindowStateDirCreateFailed = "ruvo window-state dir create failed: ";
 inline constexpr std::string_view kWindowStateEncodeFailed = "ruvo window-state encode failed: ";
 inline constexpr std::string_view kWindowStateWriteFailed = "ruvo window-state write failed: ";
+inline constexpr std::string_view kWindowStateReadFailed = "ruvo window-state not read, the configured size is used: ";
+// A saved window state is a few dozen bytes; a larger file is not one.
+inline constexpr std::size_t kMaxWindowStateBytes = 64 * 1024;
 
 // The file in the roaming application-data folder, whose folder this creates when missing; nothing
 // when the folder cannot be resolved (silently) or created (with a warning).

@@ -41,14 +41,10 @@ std::expected<PackageKind, std::string> detect_package_kind(std::span<const std:
 
 std::string_view package_extension(PackageKind kind) {
   switch (kind) {
-    case PackageKind::WindowsInstaller:
-      return "msi";
-    case PackageKind::InstallerExecutable:
-      return "exe";
-    case PackageKind::ZipArchive:
-      return "zip";
-    case PackageKind::ElfExecutable:
-      return "";
+    case PackageKind::WindowsInstaller: return "msi";
+    case PackageKind::InstallerExecutable: return "exe";
+    case PackageKind::ZipArchive: return "zip";
+    case PackageKind::ElfExecutable: return "";
   }
   return "";
 }

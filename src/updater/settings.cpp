@@ -35,8 +35,7 @@ std::expected<InstallMode, std::string> read_install_mode(const nlohmann::ordere
 }  // namespace
 
 std::expected<UpdaterSettings, std::string> read_updater_settings(const nlohmann::ordered_json& settings,
-                                                                 std::string_view current_version,
-                                                                 Target target) {
+                                                                  std::string_view current_version, Target target) {
   if (!settings.is_object()) return std::unexpected("the updater has no settings");
   if (auto active = settings.find("active"); active != settings.end() && !active->is_null()) {
     if (!active->is_boolean()) return std::unexpected("`active` must be a boolean");

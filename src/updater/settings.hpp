@@ -28,7 +28,6 @@ struct UpdaterSettings {
 // Reads the settings and fills `{{target}}` and `{{current_version}}` into every endpoint. Fails when
 // the facility is switched off, has no endpoint or key, or an endpoint is not an https address.
 std::expected<UpdaterSettings, std::string> read_updater_settings(const nlohmann::ordered_json& settings,
-                                                                 std::string_view current_version,
-                                                                 Target target);
+                                                                  std::string_view current_version, Target target);
 
 }  // namespace ruvo::updater

@@ -23,7 +23,8 @@ std::expected<std::filesystem::path, std::string> make_temp_folder(const std::fi
       std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
       return folder;
     }
-    if (error) return std::unexpected("cannot create a temporary folder in " + parent.string() + ": " + error.message());
+    if (error)
+      return std::unexpected("cannot create a temporary folder in " + parent.string() + ": " + error.message());
   }
   return std::unexpected("cannot create a temporary folder in " + parent.string());
 }

@@ -71,14 +71,15 @@ void check_and_install_updates_using(const UpdaterServices& services, platform::
 
 void check_for_updates(platform::WindowShell& shell, platform::AppHandle& app,
                        std::shared_ptr<platform::Resolver> resolver) {
-  with_platform_services(shell, 
-      [&](const UpdaterServices& services) { check_for_updates_using(services, app, std::move(resolver)); });
+  with_platform_services(
+      shell, [&](const UpdaterServices& services) { check_for_updates_using(services, app, std::move(resolver)); });
 }
 
 void check_and_install_updates(platform::WindowShell& shell, platform::AppHandle& app,
                                std::shared_ptr<platform::Resolver> resolver) {
-  with_platform_services(shell, 
-      [&](const UpdaterServices& services) { check_and_install_updates_using(services, app, std::move(resolver)); });
+  with_platform_services(shell, [&](const UpdaterServices& services) {
+    check_and_install_updates_using(services, app, std::move(resolver));
+  });
 }
 
 void relaunch_app(platform::AppHandle& app) {

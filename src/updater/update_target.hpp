@@ -10,10 +10,8 @@ enum class Target { LinuxX86_64, WindowsX86_64 };
 
 constexpr std::string_view target_name(Target target) {
   switch (target) {
-    case Target::LinuxX86_64:
-      return "linux-x86_64";
-    case Target::WindowsX86_64:
-      return "windows-x86_64";
+    case Target::LinuxX86_64: return "linux-x86_64";
+    case Target::WindowsX86_64: return "windows-x86_64";
   }
   return "";
 }

@@ -43,6 +43,7 @@ std::expected<std::optional<Release>, std::string> Updater::check() {
         .url = endpoint,
         .headers = {{"Accept", "application/json"}},
         .timeout = services_.check_timeout,
+        .max_body_bytes = kMaxReleaseReplyBytes,
     });
     if (!reply) {
       last_error = reply.error();
@@ -66,6 +67,7 @@ std::expected<std::string, std::string> Updater::download(const Release& release
       .url = release.url,
       .headers = {{"Accept", "application/octet-stream"}},
       .timeout = services_.download_timeout,
+      .max_body_bytes = kMaxPackageBytes,
   });
   if (!reply) return std::unexpected(reply.error());
   if (reply->status < 200 || reply->status > 299) {

@@ -31,6 +31,9 @@ struct UpdaterServices {
   std::chrono::milliseconds download_timeout{std::chrono::minutes(15)};
 };
 
+// A release description is a few KiB; the package the size of a program. Replies beyond these fail.
+inline constexpr std::size_t kMaxReleaseReplyBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxPackageBytes = 512 * 1024 * 1024;
 inline constexpr std::string_view kUnsuccessfulStatus = "update endpoint did not respond with a successful status code";
 
 class Updater {

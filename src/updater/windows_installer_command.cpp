@@ -14,24 +14,18 @@ std::string join_arguments(const std::vector<std::string>& args) {
 
 std::string_view msi_switch(InstallMode mode) {
   switch (mode) {
-    case InstallMode::Passive:
-      return "/passive";
-    case InstallMode::BasicUi:
-      return "/qb+";
-    case InstallMode::Quiet:
-      return "/quiet";
+    case InstallMode::Passive: return "/passive";
+    case InstallMode::BasicUi: return "/qb+";
+    case InstallMode::Quiet: return "/quiet";
   }
   return "/passive";
 }
 
 std::string_view executable_switches(InstallMode mode) {
   switch (mode) {
-    case InstallMode::Passive:
-      return "/P /R";
-    case InstallMode::Quiet:
-      return "/S /R";
-    case InstallMode::BasicUi:
-      return "";
+    case InstallMode::Passive: return "/P /R";
+    case InstallMode::Quiet: return "/S /R";
+    case InstallMode::BasicUi: return "";
   }
   return "";
 }

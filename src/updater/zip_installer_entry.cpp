@@ -16,6 +16,7 @@ constexpr std::uint32_t kLocalHeader = 0x04034b50;
 constexpr std::size_t kEndRecordSize = 22;
 constexpr std::size_t kDirectoryEntrySize = 46;
 constexpr std::size_t kLocalHeaderSize = 30;
+constexpr std::uint64_t kMaxDeflateRatio = 1032;
 constexpr std::uint16_t kStored = 0;
 constexpr std::uint16_t kDeflated = 8;
 
@@ -23,9 +24,7 @@ class Reader {
  public:
   explicit Reader(std::string_view data) : data_(data) {}
   bool has(std::size_t at, std::size_t length) const { return at <= data_.size() && length <= data_.size() - at; }
-  std::uint16_t u16(std::size_t at) const {
-    return static_cast<std::uint16_t>(byte(at) | byte(at + 1) << 8);
-  }
+  std::uint16_t u16(std::size_t at) const { return static_cast<std::uint16_t>(byte(at) | byte(at + 1) << 8); }
   std::uint32_t u32(std::size_t at) const { return u16(at) | static_cast<std::uint32_t>(u16(at + 2)) << 16; }
   std::string_view slice(std::size_t at, std::size_t length) const { return data_.substr(at, length); }
   std::size_t size() const { return data_.size(); }
@@ -112,6 +111,11 @@ std::expected<ZipInstallerEntry, std::string> zip_installer_entry(std::string_vi
       if (compressed_size != size) return damaged();
       entry.content = std::string(stored);
     } else if (method == kDeflated) {
+      // Deflate expands at most about 1,032 times, so a larger declared size is a lie, and is refused
+      // before anything of that size is allocated.
+      if (static_cast<std::uint64_t>(size) > static_cast<std::uint64_t>(compressed_size) * kMaxDeflateRatio + 1024) {
+        return damaged();
+      }
       auto inflated = inflate_raw(stored, size);
       if (!inflated) return std::unexpected(inflated.error());
       entry.content = std::move(*inflated);
@@ -119,8 +123,8 @@ std::expected<ZipInstallerEntry, std::string> zip_installer_entry(std::string_vi
       return std::unexpected("the installer in the zip package uses an unknown compression method " +
                              std::to_string(method));
     }
-    auto actual = crc32(0, reinterpret_cast<const Bytef*>(entry.content.data()),
-                        static_cast<uInt>(entry.content.size()));
+    auto actual =
+        crc32(0, reinterpret_cast<const Bytef*>(entry.content.data()), static_cast<uInt>(entry.content.size()));
     if (actual != crc) return std::unexpected(std::string("the installer in the zip package is damaged"));
     return entry;
   }

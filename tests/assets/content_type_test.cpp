@@ -30,9 +30,18 @@ TEST(ContentTypeFor, TrustsKnownSignaturesThenTheExtension) {
       {"/voice", "\xFF\xFB\x90\x64"sv, "audio/mpeg"},
       {"/voice", "\xFF\xF3\x90\x64"sv, "audio/mpeg"},
       {"/clip.aac", "\xFF\xF1\x50\x80"sv, "application/octet-stream"},  // ADTS is not MPEG audio
-      {"/intro.mp4", "\0\0\0\x18" "ftypmp42\0\0\0\0"sv, "video/mp4"},
-      {"/intro", "\0\0\0\x20" "ftypisom\0\0\0\0"sv, "video/mp4"},
-      {"/note.m4a", "\0\0\0\x20" "ftypM4A \0\0\0\0"sv, "audio/mp4"},
+      {"/intro.mp4",
+       "\0\0\0\x18"
+       "ftypmp42\0\0\0\0"sv,
+       "video/mp4"},
+      {"/intro",
+       "\0\0\0\x20"
+       "ftypisom\0\0\0\0"sv,
+       "video/mp4"},
+      {"/note.m4a",
+       "\0\0\0\x20"
+       "ftypM4A \0\0\0\0"sv,
+       "audio/mp4"},
       {"/a.webm", "\x1A\x45\xDF\xA3"sv, "video/webm"},
       {"/a.ogg", "OggS", "audio/ogg"},
       {"/a.wasm", "\0asm\1\0\0\0"sv, "application/wasm"},

@@ -31,11 +31,11 @@ TEST(ResolveAsset, ServesWhatTheSharedTableOfCasesSays) {
 }
 
 TEST(ResolveAsset, RecordsEachMissBeforeTheKeyItFound) {
-  const std::set<std::string, std::less<>> keys = {"/index.html", "/login/index.html", "/reset/__placeholder/index.txt"};
+  const std::set<std::string, std::less<>> keys = {"/index.html", "/login/index.html",
+                                                   "/reset/__placeholder/index.txt"};
   const auto has = [&](std::string_view key) { return keys.contains(key); };
   EXPECT_EQ(resolve_asset("/login", has).misses, (std::vector<std::string>{"/login", "/login.html"}));
-  EXPECT_EQ(resolve_asset("/nope", has).misses,
-            (std::vector<std::string>{"/nope", "/nope.html", "/nope/index.html"}));
+  EXPECT_EQ(resolve_asset("/nope", has).misses, (std::vector<std::string>{"/nope", "/nope.html", "/nope/index.html"}));
   const Resolution payload = resolve_asset("/reset/t/index.txt", has);
   EXPECT_EQ(payload.key, "/reset/__placeholder/index.txt");
   EXPECT_EQ(payload.misses, (std::vector<std::string>{"/reset/t/index.txt", "/reset/t/index.txt.html",

@@ -4,12 +4,11 @@
 #include <thread>
 
 #include <gtest/gtest.h>
-#include <spdlog/sinks/ringbuffer_sink.h>
-#include <spdlog/spdlog.h>
 
 #include "context/security_policy.hpp"
 #include "src/assets/serving.hpp"
-#include "tests/assets/test_support.hpp"
+#include "tests/support/fixture_export.hpp"
+#include "tests/support/log_capture.hpp"
 
 namespace ruvo::platform {
 namespace {
@@ -73,7 +72,7 @@ TEST(ServeAppRequest, AnswersEveryPathFromTheTableThroughTheFallbackChain) {
       {"/icon.svg", "/icon.svg", "image/svg+xml"},
       {"/_next/static/css/app.css", "/_next/static/css/app.css", "text/css"},
   };
-  const auto files = testing::fixture_files();
+  const auto files = test_support::fixture_files();
   const context::AppContext context = fixture_context();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.target));
@@ -87,10 +86,10 @@ TEST(ServeAppRequest, AnswersEveryPathFromTheTableThroughTheFallbackChain) {
 
 TEST(ServeAppRequest, PagePolicyListsEveryScriptFileThenThePagesInlineScripts) {
   const context::AppContext context = fixture_context();
-  const testing::IndependentHashes independent = testing::independent_hashes();
+  const test_support::IndependentHashes independent = test_support::independent_hashes();
   ASSERT_EQ(independent.global.size(), 3u);
-  const std::string script_src =
-      std::string("script-src 'self' 'unsafe-inline' 'unsafe-eval' ipc: ") + std::string(context::deployment().ipc_origin);
+  const std::string script_src = std::string("script-src 'self' 'unsafe-inline' 'unsafe-eval' ipc: ") +
+                                 std::string(context::deployment().ipc_origin);
   ASSERT_NE(context.config.security.csp.find(script_src + ";"), std::string::npos);
 
   for (const auto& [target, page] : {std::pair{"/", "/index.html"}, std::pair{"/login", "/login/index.html"},
@@ -117,31 +116,26 @@ TEST(ServeAppRequest, PagePolicyListsEveryScriptFileThenThePagesInlineScripts) {
 }
 
 TEST(ServeAppRequest, LogsEachMissWithTheNextFallbackAtDebugLevel) {
-  auto sink = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(16);
-  auto logger = std::make_shared<spdlog::logger>("ruvo_desktop", sink);
-  logger->set_level(spdlog::level::debug);
-  spdlog::register_logger(logger);
-  const context::AppContext context = fixture_context();
+  std::vector<std::string> messages;
+  {
+    test_support::LogCapture log(base::log::kShell);
+    const context::AppContext context = fixture_context();
 
-  assets::serve_app_request(context, "/login/");
-  assets::serve_app_request(context, "/invite/t0k3n");
-  assets::serve_app_request(context, "/");
-  spdlog::drop("ruvo_desktop");
+    assets::serve_app_request(context, "/login/");
+    assets::serve_app_request(context, "/invite/t0k3n");
+    assets::serve_app_request(context, "/");
+    messages = log.take();
+  }
 
   const std::vector<std::string> expected = {
-      "no asset at /login, trying /login.html",
-      "no asset at /login.html, trying /login/index.html",
-      "no asset at /invite/t0k3n, trying /invite/t0k3n.html",
-      "no asset at /invite/t0k3n.html, trying /invite/t0k3n/index.html",
-      "no asset at /invite/t0k3n/index.html, trying /invite/_/index.html",
-      "no asset at /invite/_/index.html, trying /invite/__placeholder/index.html",
-      "no asset at /invite/__placeholder/index.html, trying /index.html",
+      "debug no asset at /login, trying /login.html",
+      "debug no asset at /login.html, trying /login/index.html",
+      "debug no asset at /invite/t0k3n, trying /invite/t0k3n.html",
+      "debug no asset at /invite/t0k3n.html, trying /invite/t0k3n/index.html",
+      "debug no asset at /invite/t0k3n/index.html, trying /invite/_/index.html",
+      "debug no asset at /invite/_/index.html, trying /invite/__placeholder/index.html",
+      "debug no asset at /invite/__placeholder/index.html, trying /index.html",
   };
-  std::vector<std::string> messages;
-  for (const auto& message : sink->last_raw()) {
-    EXPECT_EQ(message.level, spdlog::level::debug);
-    messages.emplace_back(message.payload.begin(), message.payload.end());
-  }
   EXPECT_EQ(messages, expected);
 }
 
@@ -172,7 +166,7 @@ TEST(ServeAppRequest, ReplacesNoncePlaceholdersWithFreshNoncesThatThePolicyAllow
 
 TEST(ServeAppRequest, AnswersFromManyThreadsAtOnceWithoutSharingBuffers) {
   const context::AppContext context = fixture_context();
-  const auto files = testing::fixture_files();
+  const auto files = test_support::fixture_files();
   std::vector<int> mismatches(8, 0);
   {
     std::vector<std::jthread> threads;

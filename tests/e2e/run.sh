@@ -6,7 +6,14 @@ cd "$(dirname "$0")/../.."
 exec dbus-run-session -- xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" bash -c '
   openbox --sm-disable >/dev/null 2>&1 &
   wm=$!
-  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  # The tests maximise, move and close windows through the window manager: wait until it manages the screen (on a
+  # loaded machine that has taken more than five seconds), and fail plainly when it never does.
+  managed=0
+  for _ in $(seq 300); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window; then managed=1; break; fi
+    sleep 0.1
+  done
+  if [[ $managed -eq 0 ]]; then echo "run.sh: the window manager did not start within 30 s" >&2; kill $wm 2>/dev/null; exit 1; fi
   timeout 600 python3 -m unittest -v "tests.e2e.$1"
   status=$?
   kill $wm 2>/dev/null

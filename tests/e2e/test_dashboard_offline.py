@@ -57,5 +57,182 @@ class OfflineDefault(app.WithKeyring):
         second.session.wait_for(SIGNED_IN_SCREEN, timeout=30)
 
 
+STORED_WORKSPACE = "return localStorage.getItem('ruvo-local-bff')"
+# The screens of customer work, tickets, voice, people and billing, each answered from the stored workspace.
+WORKSPACE_SCREENS = ["conversations", "customers", "appointments", "calls", "tickets", "voice", "reports",
+                     "learning", "settings/staff", "settings/billing", "settings/widget", "settings/refer",
+                     "settings/privacy", "settings/channels", "settings/ticketing"]
+
+
+class OfflineWorkspace(app.RealWindowCase):
+    """After the offline sign-in the web view's storage holds the demo workspace; the screens read it without a
+    request leaving the page, and a restart of the program reads the same workspace again from the storage the
+    shell keeps for the web view (the sign-in too: this case has no keyring of its own)."""
+
+    def sign_in(self, session):
+        OfflineDefault.sign_in(self, session)
+
+    def stored(self, session):
+        text = session.execute(STORED_WORKSPACE)
+        self.assertIsNotNone(text, "the offline sign-in stored no workspace")
+        return json.loads(text)
+
+    def assert_demo_workspace(self, doc):
+        self.assertEqual(doc["version"], 1)
+        self.assertRegex(doc["client_id"], r"^local-[0-9a-f]{8}$")
+        self.assertTrue(doc["settings"]["demo_data"])
+        conversations = doc["conversations"]
+        self.assertEqual(len(conversations["list"]), 3)
+        self.assertEqual(sorted(conversations["threads"]), sorted(row["id"] for row in conversations["list"]))
+        self.assertEqual(len(doc["customers"]), 3)
+        self.assertEqual([a["address"] is not None for a in doc["appointments"]], [True, True])
+        self.assertEqual(len(doc["ace_sessions"]), 1)
+        self.assertEqual(doc["reports"]["recovered_cents"], 152000)
+        self.assertEqual(doc["voice"]["chatterbox"]["state"], "not_installed")
+        self.assertEqual(doc["widget"]["brand_color"], "#6366F1")
+        self.assertEqual(doc["staff"], {"members": [], "invites": []})
+        self.assertIsInstance(doc["extra"], dict)
+
+    def visit_screens(self, session, client_id):
+        for screen in WORKSPACE_SCREENS:
+            with self.subTest(screen=screen):
+                session.navigate(f"app://localhost/dashboard/{screen}/")
+                session.wait_for(SIGNED_IN_SCREEN, timeout=30)
+                session.wait_for("return document.readyState === 'complete'", timeout=30)
+                self.assertEqual(self.stored(session)["client_id"], client_id)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+    def test_the_workspace_is_stored_read_by_the_screens_and_kept_across_a_restart(self):
+        first = self.drive()
+        self.sign_in(first.session)
+        doc = self.stored(first.session)
+        self.assert_demo_workspace(doc)
+        self.visit_screens(first.session, doc["client_id"])
+        first.stop()
+
+        second = self.drive()
+        second.session.navigate("app://localhost/dashboard/")
+        second.session.wait_for(SIGNED_IN_SCREEN, timeout=30)
+        again = self.stored(second.session)
+        self.assertEqual(again["client_id"], doc["client_id"])
+        self.assertEqual(again["conversations"]["list"], doc["conversations"]["list"])
+        self.visit_screens(second.session, doc["client_id"])
+class OfflineSignInSteps(app.WithKeyring):
+    """The sign-in steps on the embedded default, as a new user goes through them."""
+
+    def test_the_identifier_step_leads_to_the_password_without_a_sign_in_error(self):
+        session = self.drive().session
+        session.navigate("app://localhost/login/")
+        session.type_into("input[name=identifier]", ACCOUNT["usernames"][0])
+        session.click("button[type=submit]")
+        session.wait_for("return !!document.querySelector('input[name=password]')", timeout=30)
+        # The failed check would have shown its toast together with the password step.
+        toasts = session.execute("return document.querySelector('[data-toast-region]')?.textContent ?? ''")
+        self.assertNotIn("Couldn't check sign-in", toasts)
+
+
+class StartWithLink(app.WithKeyring):
+    """`ruvo-desktop ruvo://dashboard/settings` with the program not running: the start page routes first, then the
+    link wins."""
+
+    LINK = "ruvo://dashboard/settings"
+    # Where the page is, without the trailing slash of the exported folders.
+    WHERE = "location.pathname.replace(/\\/$/, '') + location.search"
+
+    def test_signed_in_the_start_lands_on_the_screen_of_the_link(self):
+        first = self.drive()
+        OfflineDefault.sign_in(self, first.session)
+        self.assertTrue(app.wait_until(lambda: app.secret_tool_lookup(self.home) is not None, timeout=10))
+        first.stop()
+        session = self.drive(args=[self.LINK]).session
+        session.wait_for(SIGNED_IN_SCREEN, timeout=30)
+        self.assertEqual(session.execute(f"return {self.WHERE}"), "/dashboard/settings")
+
+    def test_signed_out_the_start_goes_through_sign_in_to_the_screen_of_the_link(self):
+        session = self.drive(args=[self.LINK]).session
+        self.assertEqual(session.execute(f"return {self.WHERE}"), "/login?next=%2Fdashboard%2Fsettings")
+        session.type_into("input[name=identifier]", ACCOUNT["usernames"][0])
+        session.click("button[type=submit]")
+        session.type_into("input[name=password]", ACCOUNT["password"])
+        session.click("button[type=submit]")
+        session.wait_for(f"return {self.WHERE} === '/dashboard/settings'", timeout=30)
+
+
+ESCAPE = "\ue00c"
+CONTROL = "\ue009"
+TOUR_OPEN = "return !!document.querySelector('.driver-popover')"
+PALETTE_INPUT = "input[placeholder='Search names, jobs, conversations\u2026']"
+SEARCH_SECTION = "return [...document.querySelectorAll('[data-search-section=%s] button')].map(b => b.textContent)"
+# The shell logs every address it finds no embedded file for; a stream request would be one of them.
+ASSET_LOG = {"RUVO_LOG": "ruvo_desktop=debug"}
+
+
+def press(session, *keys):
+    """Real key presses through the driver: every key of `keys` goes down in order, then up in reverse."""
+    downs = [{"type": "keyDown", "value": key} for key in keys]
+    ups = [{"type": "keyUp", "value": key} for key in reversed(keys)]
+    session._call("POST", "/actions", {"actions": [{"type": "key", "id": "keyboard", "actions": downs + ups}]})
+
+
+class OfflineHeaderPieces(app.WithKeyring):
+    """The tour, the bell, the mode pill and the search palette of a new user on the embedded default."""
+
+    def test_a_new_user_meets_the_tour_and_the_header_reads_the_demo_workspace_without_a_stream(self):
+        driven = self.drive(env=ASSET_LOG)
+        session = driven.session
+        OfflineDefault.sign_in(self, session)
+        session.wait_for(TOUR_OPEN, timeout=20)
+        self.assertEqual(session.execute("return document.querySelector('.driver-popover-progress-text').textContent"),
+                         "1 of 10")
+        press(session, ESCAPE)
+        session.wait_for("return !document.querySelector('.driver-popover')", timeout=10)
+        record = json.loads(session.execute("return localStorage.getItem('ruvo.tutorial.v2')"))
+        self.assertIn("skipped_at", record)
+
+        session.wait_for("return !!document.querySelector('button[aria-label=\"2 unread notifications\"]')",
+                         timeout=20)
+        self.assertEqual(session.execute("return document.querySelector('[data-bell-badge]').textContent"), "2")
+        label = session.wait_for(
+            "const l = document.querySelector('[data-mode-label]'); return l && l.textContent !== '\u2026' && l.textContent",
+            timeout=20)
+        self.assertEqual(label, "ANSWERING")
+
+        press(session, CONTROL, "k")
+        session.find(PALETTE_INPUT, timeout=10)
+        session.type_into(PALETTE_INPUT, "Maria")
+        conversations = session.wait_for(SEARCH_SECTION % "Conversations", timeout=10)
+        customers = session.wait_for(SEARCH_SECTION % "Customers", timeout=10)
+        self.assertTrue(any(text.startswith("Maria Gonzalez") for text in conversations), conversations)
+        self.assertTrue(any(text.startswith("Maria Gonzalez") for text in customers), customers)
+
+        self.assertIn("no asset at", driven.stderr())
+        self.assertNotIn("owner-notifications", driven.stderr())
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+
+DEMO_CUSTOMERS = ["Maria Gonzalez", "James Carter", "Priya Shah"]
+CONVERSATION_ROWS = "return [...document.querySelectorAll('li[data-conversation]')].map(r => r.textContent)"
+THREAD_MESSAGES = "return document.querySelectorAll('ol[aria-label=Messages] [data-author]').length"
+
+
+class OfflineConversations(app.WithKeyring):
+    """The inbox of a new user on the embedded default: the demo conversations, and one of them with its thread."""
+
+    def test_the_demo_conversations_are_listed_and_one_opens_with_its_thread(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/conversations/")
+        rows = session.wait_for(f"const rows = ({CONVERSATION_ROWS[7:]}); return rows.length === 3 && rows",
+                                timeout=30)
+        for name in DEMO_CUSTOMERS:
+            self.assertTrue(any(name in row for row in rows), (name, rows))
+        # Followed as an address rather than clicked: a new user's guided tour lies over the page.
+        link = session.execute("return document.querySelector('li[data-conversation] a[href]').getAttribute('href')")
+        session.navigate(f"app://localhost{link}")
+        self.assertGreater(session.wait_for(f"return ({THREAD_MESSAGES[7:]}) || 0", timeout=30), 0)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
 if __name__ == "__main__":
     unittest.main()

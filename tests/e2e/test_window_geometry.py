@@ -95,12 +95,18 @@ class OnAWideScreen(app.RealWindowCase):
     """A screen where the saved place lies keeps it (a display of its own, without a window manager)."""
 
     def test_a_position_on_a_present_screen_is_kept(self):
-        display = f":{90 + os.getpid() % 100}"
-        server = subprocess.Popen(["Xvfb", display, "-screen", "0", "3840x1080x24", "-nolisten", "tcp"],
+        # The server picks a free display number itself and writes it once it accepts connections: a number chosen
+        # here could be taken by another virtual screen of a test running beside this one.
+        read_end, write_end = os.pipe()
+        server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "3840x1080x24",
+                                   "-nolisten", "tcp"], pass_fds=(write_end,),
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
         self.addCleanup(lambda: (server.terminate(), server.wait(timeout=10)))
-        self.assertTrue(app.wait_until(
-            lambda: subprocess.run(["xdpyinfo", "-display", display], capture_output=True).returncode == 0))
+        with os.fdopen(read_end) as announced:
+            number = announced.readline().strip()
+        self.assertTrue(number.isdigit(), "Xvfb did not start")
+        display = f":{number}"
         home = self.home
         write_window_state(home, '{"width":800,"height":600,"x":2100,"y":40,"maximized":false}')
         program = self.launch(env={"DISPLAY": display})

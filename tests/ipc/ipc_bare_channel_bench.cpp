@@ -71,8 +71,8 @@ void on_load(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
   if (event != WEBKIT_LOAD_FINISHED) return;
   auto* bench = static_cast<Bench*>(data);
   std::string body = bench->measure + "\n" + kRun;
-  webkit_web_view_call_async_javascript_function(view, body.c_str(), static_cast<gssize>(body.size()), nullptr,
-                                                 nullptr, nullptr, nullptr, on_finished, bench);
+  webkit_web_view_call_async_javascript_function(view, body.c_str(), static_cast<gssize>(body.size()), nullptr, nullptr,
+                                                 nullptr, nullptr, on_finished, bench);
 }
 
 }  // namespace
@@ -90,12 +90,11 @@ int main(int argc, char** argv) {
   bench.measure = text.str();
 
   WebKitWebContext* context = webkit_web_context_new();
-  webkit_web_context_register_uri_scheme(context, "app", [](WebKitURISchemeRequest* r, gpointer) {
-    answer(r, "text/html", kPage);
-  }, nullptr, nullptr);
-  webkit_web_context_register_uri_scheme(context, "ipc", [](WebKitURISchemeRequest* r, gpointer) {
-    answer(r, "application/json", "null");
-  }, nullptr, nullptr);
+  webkit_web_context_register_uri_scheme(
+      context, "app", [](WebKitURISchemeRequest* r, gpointer) { answer(r, "text/html", kPage); }, nullptr, nullptr);
+  webkit_web_context_register_uri_scheme(
+      context, "ipc", [](WebKitURISchemeRequest* r, gpointer) { answer(r, "application/json", "null"); }, nullptr,
+      nullptr);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   for (const char* scheme : {"app", "ipc"}) {
     webkit_security_manager_register_uri_scheme_as_secure(security, scheme);

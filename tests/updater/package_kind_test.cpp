@@ -22,8 +22,12 @@ TEST(PackageKind, RecognisedByTheFirstBytes) {
       {"PK\x07\x08...."sv, Target::WindowsX86_64, PackageKind::ZipArchive},
       {"PK00PK\x03\x04"sv, Target::WindowsX86_64, PackageKind::ZipArchive},
       {"PK\x01\x02...."sv, Target::WindowsX86_64, std::nullopt},
-      {"\x7F" "ELF\x02\x01"sv, Target::WindowsX86_64, std::nullopt},
-      {"\x7F" "ELF\x02\x01"sv, Target::LinuxX86_64, PackageKind::ElfExecutable},
+      {"\x7F"
+       "ELF\x02\x01"sv,
+       Target::WindowsX86_64, std::nullopt},
+      {"\x7F"
+       "ELF\x02\x01"sv,
+       Target::LinuxX86_64, PackageKind::ElfExecutable},
       {"MZ\x90\x00"sv, Target::LinuxX86_64, std::nullopt},
       {"#!/bin/sh\n"sv, Target::LinuxX86_64, std::nullopt},
       {"MZ\x90"sv, Target::WindowsX86_64, std::nullopt},  // shorter than four bytes

@@ -10,13 +10,13 @@
 #include <thread>
 
 #include "src/base/logging.hpp"
-#include "src/platform/linux/process.hpp"
 #include "src/desktop/relaunch.hpp"
+#include "src/platform/linux/process.hpp"
 #include "src/platform/testing/process_fake.hpp"
 #include "src/updater/update_commands.hpp"
-#include "tests/updater/updater_context.hpp"
 #include "tests/updater/stand_in_process.hpp"
 #include "tests/updater/update_test_env.hpp"
+#include "tests/updater/updater_context.hpp"
 
 namespace ruvo::updater::testing {
 namespace {
@@ -72,7 +72,8 @@ TEST(Relaunch, AReplacedExecutableIsStillFoundUnderItsPath) {
   auto marker = temp.path() / "started";
   ::setenv("RUVO_TEST_MARKER_FILE", marker.c_str(), 1);
   platform::linux::PosixProcess process;
-  ASSERT_TRUE(process.start_detached({.program = executable, .args = {}, .extra_env = {{"RUVO_TEST_REPLACE_SELF", "1"}}}));
+  ASSERT_TRUE(
+      process.start_detached({.program = executable, .args = {}, .extra_env = {{"RUVO_TEST_REPLACE_SELF", "1"}}}));
   auto started = wait_for_file(marker);
   ASSERT_TRUE(started);
   EXPECT_TRUE(started->ends_with("executable " + executable.string() + "\n")) << *started;

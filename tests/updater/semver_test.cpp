@@ -13,10 +13,10 @@ SemVer v(std::string_view text) {
 
 TEST(SemVer, PrecedenceFollowsSemanticVersioning) {
   // Each version sorts strictly below the next one.
-  const char* ascending[] = {"0.9.99",      "1.0.0-alpha", "1.0.0-alpha.1", "1.0.0-alpha.beta", "1.0.0-beta",
-                             "1.0.0-beta.2", "1.0.0-beta.11", "1.0.0-rc.1",  "1.0.0",            "1.0.9",
-                             "1.0.10",      "1.0.40-beta.1", "1.0.40",      "1.0.41-rc.1",      "1.1.0",
-                             "2.0.0"};
+  const char* ascending[] = {"0.9.99",     "1.0.0-alpha",  "1.0.0-alpha.1", "1.0.0-alpha.beta",
+                             "1.0.0-beta", "1.0.0-beta.2", "1.0.0-beta.11", "1.0.0-rc.1",
+                             "1.0.0",      "1.0.9",        "1.0.10",        "1.0.40-beta.1",
+                             "1.0.40",     "1.0.41-rc.1",  "1.1.0",         "2.0.0"};
   for (std::size_t i = 0; i + 1 < std::size(ascending); ++i) {
     EXPECT_LT(v(ascending[i]), v(ascending[i + 1])) << ascending[i] << " < " << ascending[i + 1];
     EXPECT_GT(v(ascending[i + 1]), v(ascending[i])) << ascending[i + 1] << " > " << ascending[i];

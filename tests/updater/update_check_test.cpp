@@ -8,8 +8,8 @@
 #include "src/platform/testing/http_client_fake.hpp"
 #include "src/platform/testing/process_fake.hpp"
 #include "src/updater/update_commands.hpp"
-#include "tests/updater/updater_context.hpp"
 #include "tests/updater/update_test_env.hpp"
+#include "tests/updater/updater_context.hpp"
 
 namespace ruvo::updater::testing {
 namespace {
@@ -86,8 +86,9 @@ TEST_F(UpdateCheck, OffersOnlyANewerVersion) {
 }
 
 TEST_F(UpdateCheck, TopLevelPackageWhenThereIsNoPlatformTable) {
-  server_.route(kCheckPath, 200,
-                R"({"version":"1.3.0","notes":"n","pub_date":"2026-12-01T10:00:00Z","url":"https://x/p","signature":"c2ln"})");
+  server_.route(
+      kCheckPath, 200,
+      R"({"version":"1.3.0","notes":"n","pub_date":"2026-12-01T10:00:00Z","url":"https://x/p","signature":"c2ln"})");
   auto answer = check();
   ASSERT_TRUE(resolved(*answer));
   EXPECT_EQ(resolved(*answer)->dump(), R"({"available":true,"version":"1.3.0","notes":"n"})");

@@ -11,14 +11,14 @@
 #include <chrono>
 #include <thread>
 
+#include "src/base/logging.hpp"
 #include "src/platform/linux/http_client.hpp"
 #include "src/platform/linux/random_source.hpp"
-#include "src/base/logging.hpp"
 #include "src/platform/testing/process_fake.hpp"
 #include "src/updater/update_commands.hpp"
-#include "tests/updater/updater_context.hpp"
 #include "tests/updater/stand_in_process.hpp"
 #include "tests/updater/update_test_env.hpp"
+#include "tests/updater/updater_context.hpp"
 
 namespace ruvo::updater::testing {
 namespace {
@@ -92,10 +92,13 @@ class UpdateInstall : public ::testing::Test {
     Run run;
     auto http = platform::linux::make_https_client();
     ::testing::internal::CaptureStderr();
-    check_and_install_updates_using(
-        UpdaterServices{.http = *http, .process = process, .random = platform::linux::system_random(), .target = target, .temp_dir = temp_.path(),
-                        .system_root = std::string(R"(C:\Windows)")},
-        app, run.resolver);
+    check_and_install_updates_using(UpdaterServices{.http = *http,
+                                                    .process = process,
+                                                    .random = platform::linux::system_random(),
+                                                    .target = target,
+                                                    .temp_dir = temp_.path(),
+                                                    .system_root = std::string(R"(C:\Windows)")},
+                                    app, run.resolver);
     run.log = ::testing::internal::GetCapturedStderr();
     return run;
   }
@@ -138,10 +141,9 @@ TEST_F(UpdateInstall, ASignedExecutableReplacesTheRunningOneAndStartsWithItsArgu
     EXPECT_EQ(run.resolver->reply_count(), 0) << "a started install sends no reply";
     auto started = wait_for_file(marker_);
     ASSERT_TRUE(started) << "the new program did not start";
-    EXPECT_EQ(*started,
-              "version 1.2.0\narg --minimized\narg ruvo://open?page=a b\nrelaunched 1\nlock inherited no\n");
+    EXPECT_EQ(*started, "version 1.2.0\narg --minimized\narg ruvo://open?page=a b\nrelaunched 1\nlock inherited no\n");
     EXPECT_EQ(read_file(executable_), package);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(executable_.c_str(), &st), 0);
     EXPECT_TRUE(st.st_mode & S_IXUSR);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app_dir_), {}), 1) << "no temporary file is left";
@@ -173,7 +175,8 @@ TEST_F(UpdateInstall, APackageThatFailsIsNeitherInstalledNorStarted) {
     int status;
     std::string error;  // the whole error, or its start when it ends in "…"
   } cases[] = {
-      {"signed by another key", package, signed_by(other, package), 200, "install failed: the package was signed with key …"},
+      {"signed by another key", package, signed_by(other, package), 200,
+       "install failed: the package was signed with key …"},
       {"tampered package", tampered, good_signature, 200,
        "install failed: the package signature does not match its content"},
       {"tampered trusted comment", package, with_trusted_comment(good_signature, "timestamp:2 file:other"), 200,
@@ -205,8 +208,7 @@ TEST_F(UpdateInstall, APackageThatFailsIsNeitherInstalledNorStarted) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app_dir_), {}), 1);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(std::filesystem::exists(marker_)) << "nothing was started";
-    EXPECT_NE(run.log.find(logged("WARN", "update install failed: " + error.substr(16))), std::string::npos)
-        << run.log;
+    EXPECT_NE(run.log.find(logged("WARN", "update install failed: " + error.substr(16))), std::string::npos) << run.log;
   }
 }
 
@@ -240,8 +242,8 @@ TEST_F(UpdateInstall, EveryOutcomeBeforeTheDownloadIsAnsweredAndLogged) {
     std::string reply;
     std::string log;
   } cases[] = {
-      {"no update", 204, std::nullopt,
-       R"({"available":false,"installed":false,"version":null,"error":null})", logged("INFO", "no update available")},
+      {"no update", 204, std::nullopt, R"({"available":false,"installed":false,"version":null,"error":null})",
+       logged("INFO", "no update available")},
       {"service failure", 503, std::nullopt,
        R"({"available":false,"installed":false,"version":null,"error":"update check failed: update endpoint did not respond with a successful status code"})",
        logged("WARN", "update check failed: update endpoint did not respond with a successful status code")},
@@ -268,11 +270,13 @@ TEST_F(UpdateInstall, WindowsPackagesStartTheirInstallerWithTheRunningArguments)
   const std::string setup = "MZ\x90\x00 installer executable"s;
   auto zip_file = temp_.path() / "update.zip";
   write_file(temp_.path() / "setup.bin", setup);
-  ASSERT_EQ(run("'" + std::string(RUVO_TEST_PYTHON3) + "' -c \"import sys, zipfile\n"
-                "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
-                "    z.writestr('readme.txt', 'read me')\n"
-                "    z.write(sys.argv[2], 'Ruvo_1.2.0_x64-setup.EXE')\n\" '" +
-                zip_file.string() + "' '" + (temp_.path() / "setup.bin").string() + "'"),
+  ASSERT_EQ(run_command("'" + std::string(RUVO_TEST_PYTHON3) +
+                        "' -c \"import sys, zipfile\n"
+                        "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+                        "    z.writestr('readme.txt', 'read me')\n"
+                        "    z.write(sys.argv[2], 'Ruvo_1.2.0_x64-setup.EXE')\n\" '" +
+                        zip_file.string() + "' '" + (temp_.path() / "setup.bin").string() + "'")
+                .status,
             0);
   const std::string zip = read_file(zip_file);
 
@@ -298,8 +302,9 @@ TEST_F(UpdateInstall, WindowsPackagesStartTheirInstallerWithTheRunningArguments)
     EXPECT_EQ(run.resolver->reply_count(), 0);
     ASSERT_EQ(process.shell_opened().size(), 1u);
     const auto opened = process.shell_opened()[0];
-    std::filesystem::path installer = c.name == "msi" ? std::filesystem::path(opened.parameters.substr(4, opened.parameters.find('"', 4) - 4))
-                                                      : std::filesystem::path(opened.program);
+    std::filesystem::path installer =
+        c.name == "msi" ? std::filesystem::path(opened.parameters.substr(4, opened.parameters.find('"', 4) - 4))
+                        : std::filesystem::path(opened.program);
     EXPECT_EQ(installer.extension(), c.extension);
     EXPECT_EQ(installer.parent_path().parent_path(), temp_.path());
     EXPECT_EQ(read_file(installer), c.installer);
@@ -321,8 +326,9 @@ TEST_F(UpdateInstall, AnInstallerThatCannotStartLeavesTheApplicationRunning) {
   process.fail_starts("cannot start msiexec.exe: access denied");
   auto run = install(app, process, Target::WindowsX86_64);
   ASSERT_TRUE(resolved(*run.resolver));
-  EXPECT_EQ(resolved(*run.resolver)->dump(),
-            R"({"available":true,"installed":false,"version":"1.2.0","error":"install failed: cannot start msiexec.exe: access denied"})");
+  EXPECT_EQ(
+      resolved(*run.resolver)->dump(),
+      R"({"available":true,"installed":false,"version":"1.2.0","error":"install failed: cannot start msiexec.exe: access denied"})");
   // The package that was not installed does not stay behind.
   for (const auto& entry : std::filesystem::directory_iterator(temp_.path())) {
     EXPECT_FALSE(entry.path().filename().string().starts_with("ruvo-desktop-update-")) << entry.path();

@@ -12,16 +12,6 @@
 
 namespace ruvo::updater::testing {
 
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void write_file(const std::filesystem::path& path, std::string_view content) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(content.data(), static_cast<std::streamsize>(content.size()));
-}
-
 std::optional<std::string> wait_for_file(const std::filesystem::path& path) {
   for (int i = 0; i < 200; ++i) {
     if (std::filesystem::exists(path)) return read_file(path);
@@ -38,37 +28,24 @@ std::string base64(std::string_view bytes) {
   return out;
 }
 
-int run(const std::string& command) {
-  int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "ruvo-updater-test-XXXXXX").string();
-  path_ = ::mkdtemp(pattern.data());
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
 UpdateServer::UpdateServer(const std::filesystem::path& folder) : root_(folder / "server") {
   std::filesystem::create_directories(root_);
   certificate_ = root_ / "cert.pem";
   auto key = root_ / "key.pem";
-  int made = run("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj "
+  int made = run_command(
+                 "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj "
                  "/CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" +
-                 key.string() + "' -out '" + certificate_.string() + "' 2>/dev/null");
+                 key.string() + "' -out '" + certificate_.string() + "' 2>/dev/null")
+                 .status;
   if (made != 0) {
     ADD_FAILURE() << "openssl could not make a test certificate";
     return;
   }
   ::setenv("SSL_CERT_FILE", certificate_.c_str(), 1);
   auto port_file = root_ / "port";
-  std::string command = "exec '" + std::string(RUVO_TEST_PYTHON3) + "' '" + std::string(RUVO_UPDATE_SERVER_SCRIPT) + "' --root '" + root_.string() +
-                        "' --cert '" + certificate_.string() + "' --key '" + key.string() + "' > '" +
-                        port_file.string() + "'";
+  std::string command = "exec '" + std::string(RUVO_TEST_PYTHON3) + "' '" + std::string(RUVO_UPDATE_SERVER_SCRIPT) +
+                        "' --root '" + root_.string() + "' --cert '" + certificate_.string() + "' --key '" +
+                        key.string() + "' > '" + port_file.string() + "'";
   process_ = ::popen(command.c_str(), "w");
   for (int i = 0; i < 600 && port_ == 0; ++i) {  // up to 30 s on a busy machine
     std::string text = read_file(port_file);
@@ -94,6 +71,10 @@ void UpdateServer::route(const std::string& path, int status, std::optional<std:
   set_route(path, entry);
 }
 
+void UpdateServer::route_file(const std::string& path, int status, const std::string& file, nlohmann::json headers) {
+  set_route(path, {{"status", status}, {"file", file}, {"headers", std::move(headers)}});
+}
+
 void UpdateServer::redirect(const std::string& path, const std::string& location) {
   set_route(path, {{"status", 302}, {"headers", {{"Location", location}}}});
 }
@@ -114,7 +95,9 @@ std::vector<nlohmann::json> UpdateServer::requests() const {
 
 MinisignKey::MinisignKey(const std::filesystem::path& folder, const std::string& name)
     : public_key_(folder / (name + ".pub")), secret_key_(folder / (name + ".key")) {
-  int made = run("minisign -G -W -f -p '" + public_key_.string() + "' -s '" + secret_key_.string() + "' >/dev/null");
+  int made =
+      run_command("minisign -G -W -f -p '" + public_key_.string() + "' -s '" + secret_key_.string() + "' >/dev/null")
+          .status;
   if (made != 0) ADD_FAILURE() << "minisign could not make a key";
 }
 
@@ -123,8 +106,10 @@ std::string MinisignKey::pubkey_base64() const { return base64(read_file(public_
 std::string MinisignKey::sign(const std::filesystem::path& file, bool legacy,
                               const std::string& trusted_comment) const {
   auto signature = file.string() + ".minisig";
-  int signed_ok = run("minisign -S " + std::string(legacy ? "-l " : "") + "-s '" + secret_key_.string() + "' -m '" +
-                      file.string() + "' -x '" + signature + "' -t '" + trusted_comment + "' >/dev/null");
+  int signed_ok =
+      run_command("minisign -S " + std::string(legacy ? "-l " : "") + "-s '" + secret_key_.string() + "' -m '" +
+                  file.string() + "' -x '" + signature + "' -t '" + trusted_comment + "' >/dev/null")
+          .status;
   if (signed_ok != 0) ADD_FAILURE() << "minisign could not sign " << file;
   return base64(read_file(signature));
 }

@@ -1,4 +1,4 @@
-// Real peers for the updater tests: a temporary folder, a loopback HTTPS update server with a
+// Real peers for the updater tests: a loopback HTTPS update server with a
 // certificate made for the test, and minisign keys made and used by the minisign tool itself.
 #pragma once
 
@@ -10,25 +10,20 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/command.hpp"
+#include "tests/support/files.hpp"
+#include "tests/support/temp_dir.hpp"
+
 namespace ruvo::updater::testing {
 
-std::string read_file(const std::filesystem::path& path);
-void write_file(const std::filesystem::path& path, std::string_view content);
+using test_support::read_file;
+using test_support::run_command;
+using test_support::TempDir;
+using test_support::write_file;
+
 std::string base64(std::string_view bytes);
 // The content of a file that another process writes whole, once it exists; none after five seconds.
 std::optional<std::string> wait_for_file(const std::filesystem::path& path);
-// Runs a shell command and returns its exit status.
-int run(const std::string& command);
-
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 class UpdateServer {
  public:
@@ -40,6 +35,9 @@ class UpdateServer {
   const std::filesystem::path& certificate() const { return certificate_; }
   // Answers GET `path` with `status` and `body` (none: an empty body).
   void route(const std::string& path, int status, std::optional<std::string> body = std::nullopt);
+  // Answers GET `path` with the file `file` of the server's folder as it is, sent with `headers`.
+  void route_file(const std::string& path, int status, const std::string& file, nlohmann::json headers);
+  const std::filesystem::path& folder() const { return root_; }
   // Answers GET `path` with a redirect to `location`.
   void redirect(const std::string& path, const std::string& location);
   // The requests served so far, as {"path", "headers"} objects.

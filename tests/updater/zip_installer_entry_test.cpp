@@ -10,15 +10,17 @@ namespace {
 // Writes a ZIP archive with the given (name, content) entries, deflated or stored, and returns its bytes.
 std::string make_zip(const TempDir& temp, const std::string& entries_python, bool deflate) {
   auto path = temp.path() / "archive.zip";
-  std::string script = "import sys, zipfile\n"
-                       "with zipfile.ZipFile(sys.argv[1], 'w', zipfile." +
-                       std::string(deflate ? "ZIP_DEFLATED" : "ZIP_STORED") +
-                       ") as z:\n"
-                       "    for name, data in " +
-                       entries_python + ":\n        z.writestr(name, data)\n";
+  std::string script =
+      "import sys, zipfile\n"
+      "with zipfile.ZipFile(sys.argv[1], 'w', zipfile." +
+      std::string(deflate ? "ZIP_DEFLATED" : "ZIP_STORED") +
+      ") as z:\n"
+      "    for name, data in " +
+      entries_python + ":\n        z.writestr(name, data)\n";
   write_file(temp.path() / "make_zip.py", script);
-  EXPECT_EQ(run("'" + std::string(RUVO_TEST_PYTHON3) + "' '" + (temp.path() / "make_zip.py").string() + "' '" +
-                path.string() + "'"),
+  EXPECT_EQ(run_command("'" + std::string(RUVO_TEST_PYTHON3) + "' '" + (temp.path() / "make_zip.py").string() + "' '" +
+                        path.string() + "'")
+                .status,
             0);
   return read_file(path);
 }
@@ -67,6 +69,19 @@ TEST(ZipInstallerEntry, ArchivesWithoutAUsableInstallerFail) {
     ASSERT_FALSE(entry) << c.name;
     EXPECT_EQ(entry.error(), c.error) << c.name;
   }
+}
+
+// 138 bytes that declared a 3.5 GB installer made the extraction allocate it.
+TEST(ZipInstallerEntry, ADeclaredSizeBeyondWhatTheArchiveCanHoldIsRefused) {
+  TempDir temp;
+  std::string zip = make_zip(temp, R"([('Ruvo.exe', 'MZ' * 10)])", true);
+  const auto directory = zip.find("PK\x01\x02");
+  ASSERT_NE(directory, std::string::npos);
+  const std::uint32_t declared = 0xD0000000u;
+  for (int i = 0; i < 4; ++i) zip[directory + 24 + i] = static_cast<char>((declared >> (8 * i)) & 0xff);
+  auto entry = zip_installer_entry(zip);
+  ASSERT_FALSE(entry);
+  EXPECT_EQ(entry.error(), "the zip package is damaged");
 }
 
 }  // namespace

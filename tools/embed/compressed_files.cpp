@@ -2,9 +2,9 @@
 #include "tools/embed/digests.hpp"
 #include "tools/embed/file_io.hpp"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <atomic>
-#include <fmt/format.h>
 #include <set>
 #include <thread>
 

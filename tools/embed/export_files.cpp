@@ -1,8 +1,8 @@
 #include "tools/embed/export_files.hpp"
 #include "tools/embed/file_io.hpp"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <system_error>
 
 namespace ruvo::embed {
@@ -11,10 +11,10 @@ namespace fs = std::filesystem;
 std::expected<std::vector<ExportFile>, std::string> read_export(const fs::path& root) {
   std::error_code error;
   if (!fs::is_directory(root, error)) {
-    return std::unexpected(fmt::format(
-        "the dashboard export folder '{}' does not exist; build the dashboard first (run `make dashboard`) "
-        "or point RUVO_DASHBOARD_EXPORT at an export",
-        root.string()));
+    return std::unexpected(
+        fmt::format("the dashboard export folder '{}' does not exist; build the dashboard first (run `make dashboard`) "
+                    "or point RUVO_DASHBOARD_EXPORT at an export",
+                    root.string()));
   }
   std::vector<ExportFile> files;
   for (fs::recursive_directory_iterator it(root, error), end; it != end; it.increment(error)) {

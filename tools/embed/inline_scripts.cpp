@@ -168,8 +168,8 @@ std::size_t past_next_gt(std::string_view doc, std::size_t i) {
 
 // Elements whose contents are text, not markup, while scripting is on.
 bool has_text_contents(std::string_view name) {
-  constexpr std::array<std::string_view, 8> kNames = {"style",   "textarea", "title",    "xmp",
-                                                      "iframe",  "noembed",  "noframes", "noscript"};
+  constexpr std::array<std::string_view, 8> kNames = {"style",  "textarea", "title",    "xmp",
+                                                      "iframe", "noembed",  "noframes", "noscript"};
   return std::ranges::find(kNames, name) != kNames.end();
 }
 

@@ -4,11 +4,11 @@
 //
 // writes <out-dir>/<name>.blob (all Brotli streams), <name>.S (includes the blob) and <name>.cpp (the
 // tables, defining ruvo::context::embedded_assets()), each only when its contents change.
+#include <fmt/format.h>
 #include <array>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fmt/format.h>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,10 +16,10 @@
 #include <sodium.h>
 
 #include "tools/embed/compressed_files.hpp"
+#include "tools/embed/digests.hpp"
 #include "tools/embed/export_files.hpp"
 #include "tools/embed/file_io.hpp"
 #include "tools/embed/inline_scripts.hpp"
-#include "tools/embed/digests.hpp"
 #include "tools/embed/slot_table.hpp"
 #include "tools/embed/table_sources.hpp"
 

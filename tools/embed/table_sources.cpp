@@ -10,9 +10,9 @@ namespace {
 std::string literal(std::string_view text) {
   std::string out = "\"";
   for (unsigned char c : text) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       c == '/' || c == '.' || c == '-' || c == '_' || c == ' ' || c == '\'' || c == '+' ||
-                       c == '=' || c == '@' || c == '~' || c == ',';
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                       c == '.' || c == '-' || c == '_' || c == ' ' || c == '\'' || c == '+' || c == '=' || c == '@' ||
+                       c == '~' || c == ',';
     if (plain) {
       out += static_cast<char>(c);
     } else {

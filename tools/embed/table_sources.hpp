@@ -23,7 +23,7 @@ struct PageScriptHashes {
 struct Tables {
   std::string symbol;  // the blob's linker symbol
   std::size_t blob_size = 0;
-  std::vector<TableEntry> entries;     // sorted by key
+  std::vector<TableEntry> entries;  // sorted by key
   std::vector<std::uint32_t> slots;
   std::vector<std::string> global_hashes;
   std::vector<PageScriptHashes> pages;  // sorted by page key

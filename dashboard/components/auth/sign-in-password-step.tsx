@@ -25,15 +25,19 @@ export function SignInPasswordStep({
   onPasswordChange,
   onSubmit,
 }: SignInPasswordStepProps) {
+  // The identifier is known once this step opens, so typing goes on in the password field.
+  const identifierFirst = withIdentifier && identifier.trim() === '';
   return (
     <StepForm onSubmit={onSubmit}>
-      {withIdentifier ? <IdentifierField value={identifier} onChange={onIdentifierChange} /> : null}
+      {withIdentifier ? (
+        <IdentifierField value={identifier} onChange={onIdentifierChange} autoFocus={identifierFirst} />
+      ) : null}
       <Field
         label="Password"
         name="password"
         type="password"
         required
-        autoFocus={!withIdentifier}
+        autoFocus={!identifierFirst}
         autoComplete="current-password"
         value={password}
         onChange={(event) => onPasswordChange(event.target.value)}

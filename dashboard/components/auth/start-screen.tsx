@@ -5,14 +5,19 @@ import { useEffect, useState } from 'react';
 import { RuvoLogo } from '@/components/ui/ruvo-logo';
 import { authStore, ensureDesktopSession } from '@/lib/auth';
 import { isOnboardingComplete, onboardingRoute } from '@/lib/onboarding';
-import { shellInvoke } from '@/lib/desktop/shell-bridge';
+import { deepLinks, shellInvoke } from '@/lib/desktop/shell-bridge';
+import { holdLinksForStartPage, noteLinkOpened, pendingStartLink, startDestination } from '@/lib/desktop/start-link';
+import { pageSessionStorage } from '@/lib/page-storage';
 import { routePath } from '@/lib/routes';
 import { Spinner } from './busy';
 import { useIsAuthenticated } from './use-auth-store';
 
 const buttonLink = 'inline-flex min-h-11 items-center justify-center px-4 text-body';
 
-/** In the desktop shell: restore the session, then send the user on. */
+/**
+ * In the desktop shell: restore the session, decide where the user goes, then let the link the start carried (if
+ * any) win, asked for last so that it is the latest one.
+ */
 function ShellStart() {
   useEffect(() => {
     const bridge = shellInvoke();
@@ -20,12 +25,17 @@ function ShellStart() {
     let alive = true;
     void (async () => {
       const signedIn = await ensureDesktopSession(bridge).catch(() => false);
-      let target = '/login';
+      let target = routePath('login');
       if (signedIn) {
         const role = authStore.getState().user?.role;
         target = role && role !== 'owner' ? routePath('home') : onboardingRoute(await isOnboardingComplete());
       }
-      if (alive) window.location.replace(target);
+      const storage = pageSessionStorage();
+      const current = await deepLinks.getCurrent().catch(() => null);
+      const link = pendingStartLink(current, storage);
+      if (!alive) return;
+      if (link !== undefined) noteLinkOpened(storage, link);
+      window.location.replace(startDestination(target, signedIn, link));
     })();
     return () => {
       alive = false;
@@ -67,7 +77,12 @@ function Welcome() {
 export function StartScreen() {
   // Decided after mounting: the exported document is the same for both, and the shell's objects exist only here.
   const [mode, setMode] = useState<'browser' | 'shell' | null>(null);
-  useEffect(() => setMode(shellInvoke() ? 'shell' : 'browser'), []);
+  useEffect(() => {
+    const shell = shellInvoke() !== null;
+    setMode(shell ? 'shell' : 'browser');
+    // In the shell this page opens the start's link itself, after its own routing.
+    return shell ? holdLinksForStartPage() : undefined;
+  }, []);
   return (
     <main className="grid min-h-dvh place-items-center p-6">
       {mode === 'shell' ? <ShellStart /> : mode === 'browser' ? <Welcome /> : <RuvoLogo size={48} />}

@@ -4,9 +4,7 @@ import Link from 'next/link';
 import { useEffect, useId, useRef, useState } from 'react';
 import { canOpenSettings, signOut, type AuthUser } from '@/lib/auth';
 import { routePath } from '@/lib/routes';
-import { emailInitials } from '@/lib/workspace/business-name';
-import { roleLabel } from '@/lib/dashboard-shell/nav';
-import { relativeTime } from '@/lib/format';
+import { accountMenuFields } from '@/lib/dashboard-shell/account-fields';
 
 const ENTRY = 'flex min-h-10 w-full items-center px-4 text-left text-body text-ruvo-text hover:bg-white/[0.04]';
 
@@ -32,8 +30,7 @@ export function AccountMenu({ user }: { user: AuthUser | null }) {
     };
   }, [open]);
 
-  const name = user?.display_name?.trim() || user?.email || 'Signed in';
-  const joined = user?.created_at ? ` · Joined ${relativeTime(user.created_at)}` : '';
+  const { name, role, joined, initials } = accountMenuFields(user);
   const close = () => setOpen(false);
 
   return (
@@ -47,7 +44,7 @@ export function AccountMenu({ user }: { user: AuthUser | null }) {
         onClick={() => setOpen((value) => !value)}
         className="flex size-10 items-center justify-center rounded-full border border-ruvo-rule-strong bg-ruvo-surface text-label font-semibold text-ruvo-text"
       >
-        {emailInitials(user?.email)}
+        {initials}
       </button>
       {open ? (
         <div
@@ -58,7 +55,7 @@ export function AccountMenu({ user }: { user: AuthUser | null }) {
           <div className="flex flex-col gap-0.5 px-4 pb-2">
             <p className="truncate text-body font-semibold text-ruvo-text">{name}</p>
             <p className="text-label text-ruvo-text-secondary">
-              {roleLabel(user?.role)}
+              {role}
               {joined}
             </p>
           </div>

@@ -2,7 +2,7 @@
 
 import { ChevronDown } from 'lucide-react';
 import Link from 'next/link';
-import { useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { RuvoLogo } from '@/components/ui/ruvo-logo';
 import { Skeleton } from '@/components/ui/skeleton';
 import { cn } from '@/lib/cn';
@@ -22,6 +22,16 @@ const ENTRY =
   'flex min-h-10 items-center rounded-(--radius-md) px-3 text-body text-ruvo-text-secondary hover:text-ruvo-text';
 const ACTIVE = 'bg-ruvo-brass-soft text-ruvo-text';
 
+/** Scrolls the navigation (only it, never the page) so that the active entry is in view. */
+function revealActiveEntry(nav: HTMLElement | null) {
+  const active = nav?.querySelector<HTMLElement>('[aria-current="page"]');
+  if (!nav || !active) return;
+  const box = nav.getBoundingClientRect();
+  const entry = active.getBoundingClientRect();
+  if (entry.top < box.top) nav.scrollTop -= box.top - entry.top;
+  else if (entry.bottom > box.bottom) nav.scrollTop += entry.bottom - box.bottom;
+}
+
 export interface SidebarProps {
   path: string;
   role: string | undefined;
@@ -35,6 +45,8 @@ export function Sidebar({ path, role, businessName, accountLabel }: SidebarProps
   const more = items.filter((item) => item.group === 'More');
   const [storedOpen, setStoredOpen] = useState(() => readMoreOpen(pageLocalStorage()));
   const moreShown = storedOpen || onMoreRoute(path);
+  const nav = useRef<HTMLElement>(null);
+  useEffect(() => revealActiveEntry(nav.current), [path, moreShown]);
   const toggleMore = () => {
     // The stored preference flips; on a More route the list stays open whatever it says.
     const next = !storedOpen;
@@ -43,7 +55,7 @@ export function Sidebar({ path, role, businessName, accountLabel }: SidebarProps
   };
   return (
     <aside
-      className="hidden w-60 shrink-0 flex-col gap-4 border-r border-ruvo-rule bg-ruvo-paper px-3 py-5 md:flex"
+      className="sticky top-0 hidden h-dvh w-60 shrink-0 flex-col gap-4 border-r border-ruvo-rule bg-ruvo-paper px-3 py-5 md:flex"
       aria-label="Dashboard"
     >
       <Link href={routePath('home')} className="flex items-center gap-2 px-3">
@@ -56,7 +68,7 @@ export function Sidebar({ path, role, businessName, accountLabel }: SidebarProps
           <p className="truncate text-body font-semibold text-ruvo-text">{businessName}</p>
         )}
       </div>
-      <nav className="flex flex-1 flex-col gap-3 overflow-y-auto" aria-label="Main">
+      <nav ref={nav} className="flex min-h-0 flex-1 flex-col gap-3 overflow-y-auto" aria-label="Main">
         {MAIN_NAV_GROUPS.map((group) => {
           const entries = items.filter((item) => item.group === group);
           if (entries.length === 0) return null;

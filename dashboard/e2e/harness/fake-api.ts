@@ -39,6 +39,8 @@ export interface FakeApi {
   readonly unexpected: ApiRequest[];
   /** Declares a route for the current test; a later declaration of the same route wins. */
   on(method: string, path: string | RegExp, reply: ApiReply | ApiHandler): void;
+  /** Declares a route that answers only where no route declared with `on` matches, whenever either was declared. */
+  otherwise(method: string, path: string | RegExp, reply: ApiReply | ApiHandler): void;
   /** Forgets the routes and records of the previous test. */
   reset(): void;
   close(): Promise<void>;
@@ -46,6 +48,7 @@ export interface FakeApi {
 
 export async function startFakeApi(port = 0): Promise<FakeApi> {
   let routes: Route[] = [];
+  let fallbacks: Route[] = [];
   const requests: ApiRequest[] = [];
   const unexpected: ApiRequest[] = [];
 
@@ -78,13 +81,10 @@ export async function startFakeApi(port = 0): Promise<FakeApi> {
       response.end();
       return;
     }
-    const route = [...routes]
-      .reverse()
-      .find(
-        (candidate) =>
-          candidate.method === request.method &&
-          (typeof candidate.path === 'string' ? candidate.path === request.path : candidate.path.test(request.path)),
-      );
+    const matches = (candidate: Route) =>
+      candidate.method === request.method &&
+      (typeof candidate.path === 'string' ? candidate.path === request.path : candidate.path.test(request.path));
+    const route = [...routes].reverse().find(matches) ?? [...fallbacks].reverse().find(matches);
     if (!route) {
       unexpected.push(request);
       response.writeHead(404, { ...cors, 'Content-Type': 'application/json' });
@@ -119,8 +119,12 @@ export async function startFakeApi(port = 0): Promise<FakeApi> {
     on(method, path, reply) {
       routes.push({ method: method.toUpperCase(), path, reply });
     },
+    otherwise(method, path, reply) {
+      fallbacks.push({ method: method.toUpperCase(), path, reply });
+    },
     reset() {
       routes = [];
+      fallbacks = [];
       requests.length = 0;
       unexpected.length = 0;
     },

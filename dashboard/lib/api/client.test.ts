@@ -380,3 +380,17 @@ describe('voice-sample upload', () => {
     expect(page.replaced).toEqual([]);
   });
 });
+
+describe('the 401 hand-off to sign-in', () => {
+  it.each([
+    ['/dashboard/customers/', '/login?next=%2Fdashboard%2Fcustomers'],
+    ['/dashboard/', '/login?next=%2Fdashboard'],
+    ['/dashboard/settings/texting', '/login?next=%2Fdashboard%2Fsettings%2Ftexting'],
+    ['/onboarding/', '/login'],
+  ])('from %s goes to %s', async (path, target) => {
+    const page = client({ path, replies: [json({ detail: 'Not signed in' }, 401)] });
+    await outcome(page.apiFetch('/v1/dashboard/me'));
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(page.replaced).toEqual([target]);
+  });
+});

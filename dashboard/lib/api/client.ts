@@ -4,7 +4,7 @@
 import type { ShellInvoke } from '../desktop/shell-bridge';
 import { ApiError, formatDetail, isNetworkError, statusMessage } from './errors';
 import { clearSessionEverywhere, type SessionLink } from './session-link';
-import { isDashboardPath } from '../routes';
+import { loginRedirect } from '../auth/login-redirect';
 
 export interface ApiRequestOptions extends Omit<RequestInit, 'method' | 'headers' | 'body'> {
   method?: string;
@@ -160,7 +160,7 @@ export function createApiClient(env: ApiClientEnv) {
     } catch {
       // Signing out must not stop at a failing store.
     }
-    env.location.replace(isDashboardPath(path) ? `/login?next=${encodeURIComponent(path)}` : '/login');
+    env.location.replace(loginRedirect(path));
     return Promise.resolve();
   }
 

@@ -11,6 +11,8 @@ import { digestApi } from '../digest/api';
 import { homeApi } from '../home/api';
 import { learningApi } from '../learning/api';
 import { onboardingApi } from '../onboarding/api';
+import { ownerAlertsApi } from '../owner-alerts/api';
+import { searchApi } from '../search/api';
 import { reportsApi } from '../reports/api';
 import { settingsApi } from '../settings/api';
 import { voiceApi } from '../voice/api';
@@ -39,6 +41,8 @@ export function apiAreas({ apiFetch, uploadChatterboxClone, contentCache }: ApiM
     calls: callsApi(apiFetch),
     digest: digestApi(apiFetch),
     onboarding: onboardingApi(apiFetch),
+    ownerAlerts: ownerAlertsApi(apiFetch),
+    search: searchApi(apiFetch),
   };
 }
 
@@ -60,6 +64,8 @@ export function createApi(deps: ApiMethodDeps) {
     ...areas.calls,
     ...areas.digest,
     ...areas.onboarding,
+    ...areas.ownerAlerts,
+    ...areas.search,
   };
 }
 

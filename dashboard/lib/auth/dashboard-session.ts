@@ -2,17 +2,12 @@
 // renewed because it runs out soon.
 import { isAuthenticated, type AuthState } from './store';
 import type { ShellInvoke } from '../desktop/shell-bridge';
-import { normalisePath } from '../dashboard-shell/nav';
-import { isDashboardPath } from '../routes';
+import { loginRedirect } from './login-redirect';
 
 /** Renew when no more than five days remain. */
 export const REFRESH_WITHIN_MS = 432_000_000;
 
-/** The sign-in address for a visitor on `path`; only dashboard paths come back (and without their query). */
-export function loginRedirect(path: string): string {
-  const current = normalisePath(path);
-  return isDashboardPath(current) ? `/login?next=${encodeURIComponent(current)}` : '/login';
-}
+export { loginRedirect };
 
 /** True when the stored expiry is set and lies no more than five days ahead. */
 export function refreshDue(expiresAt: string | null, now: number): boolean {

@@ -1,11 +1,12 @@
 // Conversations: the list, one thread, who answers it, and the owner's replies.
 import { DASHBOARD_API as D, seg } from '../api/paths';
 import { post, type ApiFetch, type Json } from '../api/request-options';
+import { conversationPath } from './paths';
 
 export function conversationsApi(apiFetch: ApiFetch) {
   return {
     conversations: <T = unknown>() => apiFetch<T>(`${D}/conversations`),
-    conversation: <T = unknown>(id: string) => apiFetch<T>(`${D}/conversations/${seg(id)}`),
+    conversation: <T = unknown>(id: string) => apiFetch<T>(conversationPath(id)),
     setConversationMode: <T = unknown>(id: string, mode: string) =>
       apiFetch<T>(`${D}/conversations/${seg(id)}/mode`, post({ mode })),
     claimConversation: <T = unknown>(id: string) => apiFetch<T>(`${D}/conversations/${seg(id)}/claim`, post()),

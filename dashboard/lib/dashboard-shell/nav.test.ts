@@ -74,7 +74,23 @@ describe('navigation', () => {
     expect([roleLabel('MANAGER'), roleLabel(undefined), roleLabel('billing_admin')]).toEqual([
       'Manager',
       'Owner',
-      'Billing_admin',
+      'Billing admin',
     ]);
   });
+});
+
+describe('role labels', () => {
+  it.each([
+    ['billing_admin', 'Billing admin'],
+    ['read_only', 'Read only'],
+    ['READ_ONLY', 'Read only'],
+    ['agent', 'Agent'],
+    ['owner', 'Owner'],
+    ['field_lead', 'Field lead'],
+    ['dispatcher', 'Dispatcher'],
+    ['', 'Owner'],
+    [null, 'Owner'],
+    [7, 'Owner'],
+    [{ role: 'manager' }, 'Owner'],
+  ])('%j reads %j', (role, label) => expect(roleLabel(role)).toBe(label));
 });

@@ -1,6 +1,6 @@
 // The dashboard's navigation: the 21 entries in their four groups, which of them a role sees, which one is active,
 // and whether the More list is open.
-import { canOpenRoute } from '../auth/roles';
+import { canOpenRoute, ROLE_LABELS } from '../auth/roles';
 import { readStored, type KeyValueStorage } from '../page-storage';
 import { routePath, type RouteId } from '../routes';
 
@@ -95,8 +95,13 @@ export function storeMoreOpen(storage: KeyValueStorage | null, open: boolean): v
   }
 }
 
-/** A role as shown: lower-cased with a capital first letter. */
-export function roleLabel(role: string | null | undefined, fallback = 'owner'): string {
-  const text = (role || fallback).toLowerCase();
-  return text.charAt(0).toUpperCase() + text.slice(1);
+/**
+ * A role as shown: a staff role by its label ("Billing admin"), any other lower-cased with a capital first letter
+ * and its underscores read as blanks. Anything that is not a role text shows the fallback's label.
+ */
+export function roleLabel(role: unknown, fallback = 'owner'): string {
+  const text = (typeof role === 'string' && role.trim() ? role.trim() : fallback).toLowerCase();
+  if (Object.hasOwn(ROLE_LABELS, text)) return ROLE_LABELS[text as keyof typeof ROLE_LABELS];
+  const words = text.replace(/_+/g, ' ');
+  return words.charAt(0).toUpperCase() + words.slice(1);
 }

@@ -2,16 +2,18 @@
 import { openExternalUrlWith } from './external-url';
 import { shellInvoke } from './shell-bridge';
 
-/** Opens `url` in a new window without a way back to this page; false when no window could be opened. A window
- * opened with "noopener" cannot be told apart from a blocked one, so the new window is cut loose by hand. */
-export function openDetachedWindow(url: string): boolean {
-  const opened = window.open('about:blank', '_blank');
-  if (!opened) return false;
+/** What opening a new window needs of the page. */
+export type WindowOpener = Pick<Window, 'open'>;
+
+/**
+ * Opens `url` in a new window that has neither a way back to this page nor its address as referrer; false when no
+ * window could be opened. Opened so, the browser hands back no window (also when it opened one), so only a page
+ * that cannot open windows at all counts as a failure.
+ */
+export function openDetachedWindow(url: string, page: WindowOpener = window): boolean {
   try {
-    opened.opener = null;
-    opened.location.replace(url);
+    page.open(url, '_blank', 'noopener,noreferrer');
   } catch {
-    opened.close();
     return false;
   }
   return true;

@@ -5,6 +5,7 @@ import type { BackendArea, BackendAreaSource, BackendContext } from './context';
 import { createDocumentStore } from './document';
 import { isAbsoluteHttpUrl, type LocalBffEnv } from './env';
 import { readIdentity, workspaceTimezone, writeIdentity } from './identity';
+import { NO_GEOCODING, type GeocodingPort } from './geocoding';
 import { createIds } from './ids';
 import { copyJson } from './json';
 import { localRefusal } from './refusal';
@@ -59,6 +60,10 @@ export function createLocalBff(env: LocalBffEnv, areas: readonly BackendAreaSour
       }),
   });
 
+  // The geocoder is made on first use, from the finished context it works on.
+  let geocoder: GeocodingPort | null = null;
+  const geocoding = (): GeocodingPort => (geocoder ??= env.geocoding ? env.geocoding(context) : NO_GEOCODING);
+
   const context: BackendContext = {
     storage,
     clock,
@@ -70,6 +75,10 @@ export function createLocalBff(env: LocalBffEnv, areas: readonly BackendAreaSour
     documents,
     texting: createTextingStore(),
     ticketSwitches: createTicketSwitchStore(),
+    geocoding: {
+      cachedPosition: (address) => geocoding().cachedPosition(address),
+      geocodeAppointments: (appointments) => geocoding().geocodeAppointments(appointments),
+    },
     refuse: (message) => {
       throw refuse(message);
     },

@@ -60,3 +60,36 @@ describe('the offline back end bound to the page', () => {
     expect(() => resetLocalData()).not.toThrow();
   });
 });
+
+describe('the route groups the page is given', () => {
+  beforeEach(() => {
+    vi.spyOn(console, 'info').mockImplementation(() => {});
+  });
+  afterEach(() => {
+    vi.unstubAllGlobals();
+    vi.restoreAllMocks();
+  });
+
+  it.each([
+    ['GET', '/v1/dashboard/conversations', 'conversations'],
+    ['GET', '/v1/dashboard/tickets', 'enabled'],
+    ['GET', '/v1/dashboard/voice/rules', 'rules'],
+    ['GET', '/v1/dashboard/staff', 'members'],
+    ['GET', '/v1/dashboard/billing', 'line_items'],
+    ['GET', '/v1/dashboard/referrals', 'link'],
+    ['GET', '/v1/dashboard/byo-number', 'ruvo_number'],
+  ])('answer %s %s from the page’s storage', async (method, path, key) => {
+    vi.stubGlobal('localStorage', new FakeStorage());
+    const { handleLocalRequest } = await page();
+    expect(handleLocalRequest(path, { method })).toHaveProperty(key);
+  });
+
+  it('refuse a campaign write and leave a look-alike path to the network', async () => {
+    vi.stubGlobal('localStorage', new FakeStorage());
+    const { handleLocalRequest, PASSTHROUGH } = await page();
+    expect(() => handleLocalRequest('/v1/dashboard/campaigns', { method: 'POST', body: '{}' })).toThrow(
+      expect.objectContaining({ status: 404, payload: { detail: expect.stringContaining('live brain') } }),
+    );
+    expect(handleLocalRequest('/v1/dashboard/campaignsX')).toBe(PASSTHROUGH);
+  });
+});

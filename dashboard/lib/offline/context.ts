@@ -2,6 +2,7 @@
 
 import type { DocumentStore } from './document';
 import type { Clock, FetchLike, KeyValueStorage, Logger, OfflineConfig } from './env';
+import type { GeocodingPort } from './geocoding';
 import type { Ids } from './ids';
 import type { WorkspaceIdentity } from './identity';
 import type { RouteArea } from './routing';
@@ -20,6 +21,8 @@ export interface BackendContext {
   readonly documents: DocumentStore;
   readonly texting: TextingStore;
   readonly ticketSwitches: TicketSwitchStore;
+  /** Map positions for appointments; does nothing until a geocoder is given. */
+  readonly geocoding: GeocodingPort;
   /** Throws the refusal with the text the user reads. */
   refuse(message: string): never;
   readIdentity(): WorkspaceIdentity;

@@ -2,6 +2,8 @@
 // tests pass fakes.
 
 import type { DeploymentSettings } from '../deployment/settings';
+import type { BackendContext } from './context';
+import type { GeocodingPort } from './geocoding';
 import type { RefusalFactory } from './refusal';
 
 /** The part of Web Storage the back end uses (key/length enumerate keys for the reset). */
@@ -46,6 +48,8 @@ export interface LocalBffEnv {
   readonly config: OfflineConfig;
   /** The error a refusal throws; the API client's error type once it is wired in. */
   readonly refuse?: RefusalFactory;
+  /** Makes the geocoder of this back end, given its context; without one, appointments are not geocoded. */
+  readonly geocoding?: (context: BackendContext) => GeocodingPort;
 }
 
 export const LOG_PREFIX = '[local-bff]';

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { LocalRefusal } from './refusal';
+import { PASSTHROUGH } from './routing';
 import { call, load, makeWorld, TEST_ACCOUNT } from './testing';
 
 const LOGIN = '/v1/dashboard/auth/login';
@@ -88,5 +89,16 @@ describe('offline sign-in', () => {
     const me = call(load(world), 'GET', '/v1/dashboard/me');
     expect(me).toMatchObject({ email: 'ana@acme.test', username: 'ana', role: 'owner', business_name: 'Acme' });
     expect(call(load(makeWorld()), 'GET', '/v1/dashboard/me')).toMatchObject({ email: '', username: null });
+  });
+});
+
+describe('single sign-on discovery', () => {
+  const DISCOVER = '/v1/dashboard/auth/sso/discover';
+  it.each([
+    ['without an API service: no single sign-on', '', { sso: false }],
+    ['with an API service: the service answers', 'https://api.example.com', PASSTHROUGH],
+  ])('%s', (_name, apiBase, reply) => {
+    const backend = load(makeWorld({ api_base: apiBase }));
+    expect(call(backend, 'POST', DISCOVER, { email: 'owner@example.com' })).toEqual(reply);
   });
 });

@@ -3,8 +3,9 @@
 
 import { deployment } from '../deployment';
 import { createLocalBff, type LocalBff } from './backend';
+import { ROUTE_AREAS } from './browser';
 import type { BackendAreaSource } from './context';
-import type { Clock, KeyValueStorage, Logger, OfflineConfig } from './env';
+import type { Clock, KeyValueStorage, LocalBffEnv, Logger, OfflineConfig } from './env';
 
 export class FakeStorage implements KeyValueStorage {
   readonly items = new Map<string, string>();
@@ -100,7 +101,11 @@ export function makeWorld(config: Partial<OfflineConfig> = {}): World {
 }
 
 /** One page load over the world; call again for a reload (same storage, fresh memory). */
-export function load(world: World, areas: readonly BackendAreaSource[] = []): LocalBff {
+export function load(
+  world: World,
+  areas: readonly BackendAreaSource[] = [],
+  geocoding?: LocalBffEnv['geocoding'],
+): LocalBff {
   return createLocalBff(
     {
       storage: world.storage,
@@ -109,6 +114,7 @@ export function load(world: World, areas: readonly BackendAreaSource[] = []): Lo
       fetch: () => Promise.reject(new TypeError('no network in unit tests')),
       logger: world.logger,
       config: world.config,
+      geocoding,
     },
     areas,
   );
@@ -117,4 +123,19 @@ export function load(world: World, areas: readonly BackendAreaSource[] = []): Lo
 /** Calls the back end with a JSON body, as the API client does. */
 export function call(backend: LocalBff, method: string, path: string, body?: unknown): any {
   return backend.handleLocalRequest(path, { method, body: body === undefined ? undefined : JSON.stringify(body) });
+}
+
+/** One page load with every route group the page has. */
+export function loadPage(world: World, geocoding?: LocalBffEnv['geocoding']): LocalBff {
+  return load(world, ROUTE_AREAS, geocoding);
+}
+
+/** The refusal text a call ends in, or null when it answers. */
+export function refusalOf(backend: LocalBff, method: string, path: string, body?: unknown): string | null {
+  try {
+    call(backend, method, path, body);
+    return null;
+  } catch (error) {
+    return (error as Error).message;
+  }
 }

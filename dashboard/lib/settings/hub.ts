@@ -6,13 +6,13 @@ import { routePath, type RouteId } from '../routes';
 import {
   INTEGRATION_TILES,
   integrationAccountLabel,
-  integrationMap,
   integrationState,
   isIntegrationConnectable,
   isIntegrationConnected,
   type IntegrationState,
 } from './integrations';
 import type { DashboardSettings } from './types';
+import { connectedCalendarsLabel } from '../calendar/normalise';
 
 export type HubRowId =
   | 'help'
@@ -207,21 +207,8 @@ export function billingSubtitle(billing: DashboardSettings['billing']): string {
   return `${billing.plan_label ?? ''} · ${cents(billing.monthly_cents)}/mo`;
 }
 
-const SUMMARY_NAMES: readonly [string, string][] = [
-  ['google_calendar', 'Google Calendar'],
-  ['outlook_calendar', 'Outlook'],
-  ['google_business', 'GBP'],
-  ['facebook', 'Facebook'],
-  ['quickbooks', 'QuickBooks'],
-  ['website_chat', 'Web chat'],
-];
-
 /** The connected integrations by short name, joined by " · "; "None connected" when none is. */
-export function connectedSummary(integrations: unknown): string {
-  const map = integrationMap(integrations);
-  const names = SUMMARY_NAMES.filter(([id]) => map[id] === true).map(([, name]) => name);
-  return names.length ? names.join(' · ') : 'None connected';
-}
+export const connectedSummary = connectedCalendarsLabel;
 
 export interface HubGroups {
   first: HubRow[];

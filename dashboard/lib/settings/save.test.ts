@@ -206,3 +206,20 @@ describe('price learning', () => {
     expect(lastTrainLine(count)).toBe(line);
   });
 });
+
+describe('secrets in the body', () => {
+  const secrets = ['job_payments_stripe_secret'];
+  it.each([
+    ['null', null, {}],
+    ['blank', '   ', {}],
+    ['empty', '', {}],
+    ['absent', undefined, {}],
+    ['typed', ' sk_live_1 ', { job_payments_stripe_secret: 'sk_live_1' }],
+  ])('a %s secret', (_name, value, body) => {
+    expect(settingsBody({ job_payments_stripe_secret: value as never }, { secrets })).toEqual(body);
+  });
+
+  it('still sends null for a key that is no secret', () => {
+    expect(settingsBody({ job_payments_success_url: null }, { secrets })).toEqual({ job_payments_success_url: null });
+  });
+});

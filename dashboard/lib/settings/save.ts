@@ -12,20 +12,21 @@ export const SAVING_LABEL = 'Saving…';
 export interface SettingsBodyOptions {
   /** Text keys that may be empty: a blank value is sent as null. Other texts are sent trimmed. */
   optional?: readonly string[];
-  /** Keys the service never returns: a blank value is left out, so the stored one stays. */
+  /** Keys the service never returns: a blank or null value is left out, so the stored one stays. */
   secrets?: readonly string[];
 }
 
 /**
- * The PATCH body of the keys a screen edits: texts trimmed, blank optional texts null, blank secrets left out,
- * lists copied whole (they replace the stored list). The body is flat: keys are workspace settings themselves.
+ * The PATCH body of the keys a screen edits: texts trimmed, blank optional texts null, blank or null secrets left out
+ * (a null would wipe the stored secret), lists copied whole (they replace the stored list). The body is flat: keys
+ * are workspace settings themselves.
  */
 export function settingsBody(values: WorkspaceSettings, options: SettingsBodyOptions = {}): WorkspaceSettings {
   const optional = new Set(options.optional ?? []);
   const secrets = new Set(options.secrets ?? []);
   const body: WorkspaceSettings = {};
   for (const [key, value] of Object.entries(values)) {
-    if (value === undefined) continue;
+    if (value === undefined || (value === null && secrets.has(key))) continue;
     if (typeof value === 'string') {
       const text = value.trim();
       if (text === '' && secrets.has(key)) continue;

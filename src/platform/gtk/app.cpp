@@ -5,11 +5,11 @@
 #include "src/assets/app_origin.hpp"
 #include "src/base/logging.hpp"
 #include "src/desktop/relaunch.hpp"
-#include "src/platform/linux/process.hpp"
 #include "src/desktop/user_folders.hpp"
 #include "src/platform/gtk/app_scheme.hpp"
 #include "src/platform/gtk/web_process_watch.hpp"
 #include "src/platform/gtk/webdriver_automation.hpp"
+#include "src/platform/linux/process.hpp"
 #include "src/platform/linux/scheme_registration.hpp"
 
 namespace ruvo::platform::gtk {
@@ -40,16 +40,17 @@ base::Result<> GtkShellApp::init_web_context() {
   // data folder under the identifier, so it survives restarts.
   std::string data_root = env_or("XDG_DATA_HOME", home_dir() + "/.local/share") + "/" + context_.config.identifier;
   std::string cache_root = env_or("XDG_CACHE_HOME", home_dir() + "/.cache") + "/" + context_.config.identifier;
-  GObjectPtr<WebKitWebsiteDataManager> data_manager(webkit_website_data_manager_new(
-      "base-data-directory", (data_root + "/webview").c_str(), "base-cache-directory",
-      (cache_root + "/webview").c_str(), nullptr));
+  GObjectPtr<WebKitWebsiteDataManager> data_manager(
+      webkit_website_data_manager_new("base-data-directory", (data_root + "/webview").c_str(), "base-cache-directory",
+                                      (cache_root + "/webview").c_str(), nullptr));
   web_context_.reset(webkit_web_context_new_with_website_data_manager(data_manager.get()));
 
   automation_ = automation_requested();
-  if (automation_) enable_automation(web_context_.get(), [this]() -> WebKitWebView* {
-    auto* window = static_cast<GtkAppWindow*>(get_window("main"));
-    return window ? window->view() : nullptr;
-  });
+  if (automation_)
+    enable_automation(web_context_.get(), [this]() -> WebKitWebView* {
+      auto* window = static_cast<GtkAppWindow*>(get_window("main"));
+      return window ? window->view() : nullptr;
+    });
 
   register_app_scheme(web_context_.get(), context_);
   content_manager_.reset(webkit_user_content_manager_new());
@@ -69,13 +70,13 @@ void GtkShellApp::create_window(const context::WindowConfig& config) {
       config, view, context_.icon,
       [this](GtkAppWindow& w, const WindowEvent& event, CloseRequest& close) { on_window_event(w, event, close); });
   // A driver closes its browsing context through the view.
-  g_signal_connect(view, "close", G_CALLBACK(+[](WebKitWebView*, gpointer w) {
-                     static_cast<GtkAppWindow*>(w)->close();
-                   }),
+  g_signal_connect(view, "close",
+                   G_CALLBACK(+[](WebKitWebView*, gpointer w) { static_cast<GtkAppWindow*>(w)->close(); }),
                    window.get());
   g_signal_connect(view, "load-changed", G_CALLBACK(+[](WebKitWebView* v, WebKitLoadEvent event, gpointer) {
                      if (event != WEBKIT_LOAD_FINISHED) return;
-                     base::log::debug(base::log::kShell, std::string("page load finished: ") + webkit_web_view_get_uri(v));
+                     base::log::debug(base::log::kShell,
+                                      std::string("page load finished: ") + webkit_web_view_get_uri(v));
                    }),
                    nullptr);
   watch_web_process(view);

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "src/platform/gtk/gobject_ptr.hpp"
+#include "src/platform/gtk/ipc_bridge.hpp"
 #include "src/platform/gtk/tray.hpp"
 #include "src/platform/gtk/window.hpp"
-#include "src/platform/gtk/ipc_bridge.hpp"
 #include "src/platform/window_shell.hpp"
 
 namespace ruvo::platform::gtk {

@@ -19,7 +19,8 @@ void finish(WebKitURISchemeRequest* request, assets::ProtocolResponse response) 
 
 void on_request(WebKitURISchemeRequest* request, gpointer data) {
   const auto& context = *static_cast<const context::AppContext*>(data);
-  finish(request, assets::serve_app_request(context, assets::app_request_target(webkit_uri_scheme_request_get_uri(request))));
+  finish(request,
+         assets::serve_app_request(context, assets::app_request_target(webkit_uri_scheme_request_get_uri(request))));
 }
 
 }  // namespace

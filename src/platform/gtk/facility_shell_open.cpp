@@ -1,9 +1,9 @@
 // `plugin:shell|open`: an e-mail link, telephone link or http(s) address, handed to the system.
-#include "src/platform/gtk/facilities.hpp"
-#include "src/platform/gtk/system_open.hpp"
 #include "src/ipc/command_args.hpp"
 #include "src/ipc/command_reply.hpp"
 #include "src/ipc/open_rule.hpp"
+#include "src/platform/gtk/facilities.hpp"
+#include "src/platform/gtk/system_open.hpp"
 
 namespace ruvo::platform::gtk {
 namespace {

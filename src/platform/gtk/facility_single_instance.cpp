@@ -20,14 +20,20 @@
 #include <thread>
 
 #include "src/base/logging.hpp"
+#include "src/base/whole_file.hpp"
 #include "src/desktop/relaunch.hpp"
 #include "src/desktop/single_instance.hpp"
-#include "src/base/whole_file.hpp"
 
 namespace ruvo::platform::gtk {
 namespace {
 
-constexpr std::size_t kMaxPayloadBytes = 8 * 1024 * 1024;
+// A second start's arguments are small; a connection that sends more, or lingers, is dropped, and only
+// so many are served at once, so that idle or endless connections cannot use up memory or descriptors.
+constexpr std::size_t kMaxPayloadBytes = 256 * 1024;
+constexpr std::size_t kMaxConnections = 32;
+constexpr guint kIdleSeconds = 3;
+// While the process has no descriptor left, the listener rests this long instead of waking at once.
+constexpr guint kAcceptPauseMs = 500;
 constexpr int kAnswerWaitMs = 5000;
 constexpr std::chrono::milliseconds kLockRetryInterval{50};
 constexpr char kAnswer = '1';
@@ -39,6 +45,33 @@ std::string runtime_dir() {
   std::string dir = g_get_user_runtime_dir();
   (void)base::create_folders(dir);
   return dir;
+}
+
+// A folder of this user's own directly in /tmp, for when the runtime folder's path is too long for a
+// socket address: every start picks the same one, so two instances never miss each other. Empty when
+// it cannot be made safely (something else is there).
+std::string short_runtime_dir(std::string_view identifier) {
+  std::string dir = "/tmp/" + std::string(identifier) + "-" + std::to_string(::getuid());
+  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return {};
+  struct stat info {};
+  if (::lstat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid() ||
+      (info.st_mode & 0077) != 0) {
+    return {};
+  }
+  return dir;
+}
+
+// The folder of the lock and the socket: the runtime folder, or the short one when a socket's address
+// there would not fit.
+std::string instance_dir(std::string_view identifier, std::string_view longest_name) {
+  std::string dir = runtime_dir();
+  if (dir.size() + 1 + longest_name.size() < sizeof(sockaddr_un::sun_path)) return dir;
+  std::string shorter = short_runtime_dir(identifier);
+  if (shorter.empty()) {
+    base::log::warn(base::log::kShell, "ruvo single-instance socket path too long and no short folder: " + dir);
+    return dir;
+  }
+  return shorter;
 }
 
 base::Result<sockaddr_un> socket_address(const std::string& path) {
@@ -72,6 +105,7 @@ class SingleInstanceFacility final : public Facility {
   ~SingleInstanceFacility() override {
     for (auto& connection : connections_) close_connection(*connection);
     if (listen_source_) g_source_remove(listen_source_);
+    if (resume_source_) g_source_remove(resume_source_);
     if (listen_fd_ >= 0) {
       ::close(listen_fd_);
       ::unlink(socket_path_.c_str());
@@ -84,7 +118,7 @@ class SingleInstanceFacility final : public Facility {
   base::Result<> setup(AppHandle& app, const base::Json&) override {
     app_ = &app;
     const auto names = desktop::single_instance_names(app.context().config.identifier);
-    const std::string dir = runtime_dir();
+    const std::string dir = instance_dir(app.context().config.identifier, names.window_class);
     const std::string lock_path = dir + "/" + names.lock;
     socket_path_ = dir + "/" + names.window_class;
 
@@ -110,8 +144,10 @@ class SingleInstanceFacility final : public Facility {
 
  private:
   struct Connection {
+    SingleInstanceFacility* owner = nullptr;
     int fd = -1;
     guint source = 0;
+    guint idle_timer = 0;
     std::string received;
   };
 
@@ -145,8 +181,29 @@ class SingleInstanceFacility final : public Facility {
       return std::unexpected(error);
     }
     listen_fd_ = fd;
-    listen_source_ = g_unix_fd_add(fd, G_IO_IN, on_incoming, this);
+    watch_listener();
     return {};
+  }
+
+  void watch_listener() {
+    if (!listen_source_ && listen_fd_ >= 0) listen_source_ = g_unix_fd_add(listen_fd_, G_IO_IN, on_incoming, this);
+  }
+
+  // Stops watching the listener; new connections wait in its queue. With `pause_ms`, watching resumes
+  // after that time; without, when a connection is done.
+  void rest_listener(guint pause_ms) {
+    if (listen_source_) g_source_remove(listen_source_);
+    listen_source_ = 0;
+    if (pause_ms == 0 || resume_source_) return;
+    resume_source_ = g_timeout_add(
+        pause_ms,
+        +[](gpointer data) -> gboolean {
+          auto* self = static_cast<SingleInstanceFacility*>(data);
+          self->resume_source_ = 0;
+          if (self->connections_.size() < kMaxConnections) self->watch_listener();
+          return G_SOURCE_REMOVE;
+        },
+        this);
   }
 
   void hand_over_or_run_on(AppHandle& app) {
@@ -154,14 +211,16 @@ class SingleInstanceFacility final : public Facility {
     if (!address) return;
     int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return;
+    // Before connecting: a listener whose queue is full must not hold this start for long.
+    timeval timeout{.tv_sec = kAnswerWaitMs / 1000, .tv_usec = 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0) {
       ::close(fd);
       return;  // the lock is held but nobody listens: this start runs as a normal instance
     }
     std::error_code ec;
     std::string working_dir = std::filesystem::current_path(ec).string();
-    timeval timeout{.tv_sec = kAnswerWaitMs / 1000, .tv_usec = 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     if (write_all(fd, desktop::encode_second_start(working_dir, app.args()))) {
       ::shutdown(fd, SHUT_WR);
       pollfd answer{.fd = fd, .events = POLLIN, .revents = 0};
@@ -177,23 +236,57 @@ class SingleInstanceFacility final : public Facility {
   static gboolean on_incoming(gint fd, GIOCondition, gpointer data) {
     auto* self = static_cast<SingleInstanceFacility*>(data);
     while (true) {
+      if (self->connections_.size() >= kMaxConnections) {
+        self->listen_source_ = 0;  // removed by the return below
+        self->rest_listener(0);
+        return G_SOURCE_REMOVE;
+      }
       int client = ::accept4(fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-      if (client < 0) break;
+      if (client < 0) {
+        if (errno == EINTR) continue;
+        if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+          // The connection stays queued and the listener stays readable: watching it now would spin.
+          base::log::warn(base::log::kShell, "ruvo single-instance listener paused: " + errno_text());
+          self->listen_source_ = 0;
+          self->rest_listener(kAcceptPauseMs);
+          return G_SOURCE_REMOVE;
+        }
+        break;
+      }
       if (!same_user(client)) {
         ::close(client);
         continue;
       }
       auto& connection = self->connections_.emplace_back(std::make_unique<Connection>());
+      connection->owner = self;
       connection->fd = client;
       connection->source = g_unix_fd_add(client, GIOCondition(G_IO_IN | G_IO_HUP | G_IO_ERR), on_readable, self);
+      connection->idle_timer = g_timeout_add_seconds(kIdleSeconds, on_idle, connection.get());
     }
     return G_SOURCE_CONTINUE;
   }
 
+  // A connection that has not finished its message in time is closed.
+  static gboolean on_idle(gpointer data) {
+    auto* connection = static_cast<Connection*>(data);
+    connection->idle_timer = 0;  // removed by the return below
+    connection->owner->drop(connection);
+    return G_SOURCE_REMOVE;
+  }
+
+  void drop(Connection* connection) {
+    auto it = std::find_if(connections_.begin(), connections_.end(),
+                           [connection](const auto& c) { return c.get() == connection; });
+    if (it == connections_.end()) return;
+    close_connection(**it);
+    connections_.erase(it);
+    if (connections_.size() < kMaxConnections && !resume_source_) watch_listener();
+  }
+
   static gboolean on_readable(gint fd, GIOCondition, gpointer data) {
     auto* self = static_cast<SingleInstanceFacility*>(data);
-    auto it = std::find_if(self->connections_.begin(), self->connections_.end(),
-                           [fd](const auto& c) { return c->fd == fd; });
+    auto it =
+        std::find_if(self->connections_.begin(), self->connections_.end(), [fd](const auto& c) { return c->fd == fd; });
     if (it == self->connections_.end()) return G_SOURCE_REMOVE;
     Connection& connection = **it;
     char buffer[4096];
@@ -223,14 +316,15 @@ class SingleInstanceFacility final : public Facility {
       (void)write_all(fd, std::string_view(&kAnswer, 1));
       if (self->handler_) self->handler_(*self->app_, std::move(start.args), std::move(start.working_dir));
     }
-    self->close_connection(connection);
-    self->connections_.erase(it);
+    self->drop(&connection);
     return G_SOURCE_REMOVE;
   }
 
   void close_connection(Connection& connection) {
     if (connection.source) g_source_remove(connection.source);
     connection.source = 0;
+    if (connection.idle_timer) g_source_remove(connection.idle_timer);
+    connection.idle_timer = 0;
     if (connection.fd >= 0) ::close(connection.fd);
     connection.fd = -1;
   }
@@ -241,6 +335,7 @@ class SingleInstanceFacility final : public Facility {
   int lock_fd_ = -1;
   int listen_fd_ = -1;
   guint listen_source_ = 0;
+  guint resume_source_ = 0;
   std::list<std::unique_ptr<Connection>> connections_;
 };
 

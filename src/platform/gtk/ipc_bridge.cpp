@@ -1,8 +1,8 @@
 #include "src/platform/gtk/ipc_bridge.hpp"
 
+#include "src/ipc/core_facilities.hpp"
 #include "src/platform/gtk/navigation_policy.hpp"
 #include "src/platform/gtk/page_scripts.hpp"
-#include "src/ipc/core_facilities.hpp"
 
 namespace ruvo::platform::gtk {
 namespace {

@@ -38,6 +38,9 @@ class GtkIpcBridge {
   // The label of a view's window, or empty; and the view of a window, or null.
   std::string label_of(WebKitWebView* view) const;
   WebKitWebView* view_of(std::string_view label) const;
+  // The proof the main window's current top-level document gave of being it (see the message channel).
+  const std::string& main_frame_proof() const { return main_frame_proof_; }
+  void set_main_frame_proof(std::string proof) { main_frame_proof_ = std::move(proof); }
 
  private:
   AppHandle& app_;
@@ -46,6 +49,7 @@ class GtkIpcBridge {
   std::vector<std::unique_ptr<Facility>> core_facilities_;
   std::map<WebKitWebView*, std::string> views_;
   WebKitUserContentManager* content_manager_ = nullptr;
+  std::string main_frame_proof_;
 };
 
 // The two channels (ipc_scheme.cpp, ipc_message_channel.cpp).

@@ -4,8 +4,11 @@
 // as the main window's and checked against the main window's view.
 #include "src/platform/gtk/gobject_ptr.hpp"
 #include "src/platform/gtk/ipc_bridge.hpp"
+#include "src/platform/gtk/page_scripts.hpp"
 
 #include <jsc/jsc.h>
+
+#include "src/base/json_nesting.hpp"
 
 namespace ruvo::platform::gtk {
 namespace {
@@ -33,7 +36,9 @@ void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpoin
   auto& bridge = *static_cast<GtkIpcBridge*>(data);
   JSCValue* value = webkit_javascript_result_get_js_value(result);
   GCharsPtr text(value ? jsc_value_to_json(value, 0) : nullptr);
-  base::Json message = text ? base::Json::parse(text.get(), nullptr, false) : base::Json();
+  // A message nested past the cap is read as an empty one (and so dropped by the checks).
+  const bool shallow = text && base::json_nesting_within(text.get());
+  base::Json message = shallow ? base::Json::parse(text.get(), nullptr, false) : base::Json();
   if (!message.is_object()) message = base::Json::object();
 
   const std::string label(ipc::kMainWindow);
@@ -52,6 +57,8 @@ void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpoin
       .origin = {},
       .view_url = view_uri ? view_uri : "",
       .window_label = view ? label : std::string(),
+      .origin_proven =
+          !bridge.main_frame_proof().empty() && text_field(message, "frameProof") == bridge.main_frame_proof(),
   };
   std::string callback = ipc.callback;
   std::string error_callback = ipc.error_callback;
@@ -63,9 +70,20 @@ void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpoin
   });
 }
 
+// The top frame's proof, from the proof script's world: the latest document's replaces the one before.
+void on_frame_proof(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
+  JSCValue* value = webkit_javascript_result_get_js_value(result);
+  if (!value || !jsc_value_is_string(value)) return;
+  GCharsPtr text(jsc_value_to_string(value));
+  static_cast<GtkIpcBridge*>(data)->set_main_frame_proof(text ? text.get() : "");
+}
+
 }  // namespace
 
 void register_message_channel(WebKitUserContentManager* manager, GtkIpcBridge& bridge) {
+  const std::string proof_name(kFrameProofHandler);
+  g_signal_connect(manager, ("script-message-received::" + proof_name).c_str(), G_CALLBACK(on_frame_proof), &bridge);
+  webkit_user_content_manager_register_script_message_handler_in_world(manager, proof_name.c_str(), kFrameProofWorld);
   std::string name(ipc::kMessageHandlerName);
   // Connect before registering, so that no early message is lost.
   g_signal_connect(manager, ("script-message-received::" + name).c_str(), G_CALLBACK(on_message), &bridge);

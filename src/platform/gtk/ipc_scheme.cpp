@@ -56,8 +56,10 @@ void on_request(WebKitURISchemeRequest* request, gpointer data) {
       .window_label = view ? bridge.label_of(view) : std::string(),
   };
   // Only POSTs carry calls; anything else is treated like a request without the key.
-  if (!method || std::string_view(method) != "POST") ipc.invoke_key.clear();
-  else ipc.body = read_body(request);
+  if (!method || std::string_view(method) != "POST")
+    ipc.invoke_key.clear();
+  else
+    ipc.body = read_body(request);
 
   // The request is held until its reply is written, and let go on the main thread, where WebKit's
   // objects live (the router may answer from any thread).

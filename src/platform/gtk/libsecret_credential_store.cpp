@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "src/platform/gtk/libsecret_credential_store.hpp"
 #include "src/desktop/credential_rules.hpp"
 #include "src/platform/gtk/gobject_ptr.hpp"
+#include "src/platform/gtk/libsecret_credential_store.hpp"
 
 namespace ruvo::platform::gtk {
 namespace {
@@ -44,8 +44,8 @@ using AttributesPtr = GHashTablePtr;
 using SecretValuePtr = std::unique_ptr<SecretValue, ReleaseWith<secret_value_unref>>;
 
 AttributesPtr attributes_for(const CredentialKey& key) {
-  return AttributesPtr(secret_attributes_build(credential_schema(), "service", key.service.c_str(), "user",
-                                               key.user.c_str(), nullptr));
+  return AttributesPtr(
+      secret_attributes_build(credential_schema(), "service", key.service.c_str(), "user", key.user.c_str(), nullptr));
 }
 
 base::Result<ServicePtr> connect() {
@@ -85,9 +85,9 @@ class LibsecretCredentialStore final : public CredentialStore {
     GError* error = nullptr;
     // Stored without a schema, the entry carries exactly the two attributes, as secret-tool's do, so
     // that storing replaces an entry made by either.
-    const gboolean stored = secret_service_store_sync(service->get(), nullptr, attributes.get(),
-                                                      SECRET_COLLECTION_DEFAULT, label.c_str(), value.get(), nullptr,
-                                                      &error);
+    const gboolean stored =
+        secret_service_store_sync(service->get(), nullptr, attributes.get(), SECRET_COLLECTION_DEFAULT, label.c_str(),
+                                  value.get(), nullptr, &error);
     if (!stored) return std::unexpected(error_text(kFailureError, error));
     return {};
   }

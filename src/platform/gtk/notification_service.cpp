@@ -31,14 +31,15 @@ class DbusNotificationService final : public NotificationService {
     GDBusConnection* connection = bus();
     if (!connection) return done(false);
     auto* callback = new std::function<void(bool)>(std::move(done));
-    g_dbus_connection_call(connection, kBusName, kObjectPath, kInterface, "GetServerInformation", nullptr,
-                           G_VARIANT_TYPE("(ssss)"), G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr,
-                           [](GObject* source, GAsyncResult* result, gpointer data) {
-                             std::unique_ptr<std::function<void(bool)>> done(static_cast<std::function<void(bool)>*>(data));
-                             GVariantPtr reply(g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, nullptr));
-                             (*done)(reply != nullptr);
-                           },
-                           callback);
+    g_dbus_connection_call(
+        connection, kBusName, kObjectPath, kInterface, "GetServerInformation", nullptr, G_VARIANT_TYPE("(ssss)"),
+        G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+          std::unique_ptr<std::function<void(bool)>> done(static_cast<std::function<void(bool)>*>(data));
+          GVariantPtr reply(g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, nullptr));
+          (*done)(reply != nullptr);
+        },
+        callback);
   }
 
   void show(const NotificationContent& content, std::function<void(base::Result<Id>)> done) override {
@@ -61,23 +62,23 @@ class DbusNotificationService final : public NotificationService {
     GVariant* parameters = g_variant_new("(susssasa{sv}i)", "Ruvo", 0u, content.icon.c_str(), content.title.c_str(),
                                          content.body.c_str(), &actions, &hints, -1);
     auto* pending = new std::function<void(base::Result<Id>)>(std::move(done));
-    g_dbus_connection_call(connection, kBusName, kObjectPath, kInterface, "Notify", parameters, G_VARIANT_TYPE("(u)"),
-                           G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr,
-                           [](GObject* source, GAsyncResult* result, gpointer data) {
-                             std::unique_ptr<std::function<void(base::Result<Id>)>> done(
-                                 static_cast<std::function<void(base::Result<Id>)>*>(data));
-                             GError* error = nullptr;
-                             GVariantPtr reply(g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error));
-                             GErrorPtr failure(error);
-                             if (!reply) {
-                               return (*done)(std::unexpected(std::string("notification failed: ") +
-                                                              (failure ? failure->message : "")));
-                             }
-                             guint32 server_id = 0;
-                             g_variant_get(reply.get(), "(u)", &server_id);
-                             (*done)(server_id);
-                           },
-                           pending);
+    g_dbus_connection_call(
+        connection, kBusName, kObjectPath, kInterface, "Notify", parameters, G_VARIANT_TYPE("(u)"),
+        G_DBUS_CALL_FLAGS_NONE, kCallTimeoutMs, nullptr,
+        [](GObject* source, GAsyncResult* result, gpointer data) {
+          std::unique_ptr<std::function<void(base::Result<Id>)>> done(
+              static_cast<std::function<void(base::Result<Id>)>*>(data));
+          GError* error = nullptr;
+          GVariantPtr reply(g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error));
+          GErrorPtr failure(error);
+          if (!reply) {
+            return (*done)(std::unexpected(std::string("notification failed: ") + (failure ? failure->message : "")));
+          }
+          guint32 server_id = 0;
+          g_variant_get(reply.get(), "(u)", &server_id);
+          (*done)(server_id);
+        },
+        pending);
   }
 
   void close(Id id) override {

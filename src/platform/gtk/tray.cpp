@@ -1,7 +1,7 @@
 #include "src/platform/gtk/tray.hpp"
 
-#include <gdk/gdkx.h>
 #include <X11/Xutil.h>
+#include <gdk/gdkx.h>
 
 #include <string>
 
@@ -105,8 +105,7 @@ void GtkTray::name_icon_window() {
 
 // Opened on a release, when no button is held any more: hence button 0.
 void GtkTray::popup_menu(GdkEventButton* event) {
-  gtk_menu_popup(GTK_MENU(menu_.get()), nullptr, nullptr, gtk_status_icon_position_menu, icon_.get(), 0,
-                 event->time);
+  gtk_menu_popup(GTK_MENU(menu_.get()), nullptr, nullptr, gtk_status_icon_position_menu, icon_.get(), 0, event->time);
 }
 
 void GtkTray::on_item(GtkMenuItem* item, gpointer data) {

@@ -28,7 +28,8 @@ void on_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason
     base::log::error(base::log::kShell, "ruvo web process ended, page reloaded: " + reason_text(reason));
     webkit_web_view_load_uri(view, uri.c_str());
   } else {
-    base::log::error(base::log::kShell, "ruvo web process ended again shortly, error page shown: " + reason_text(reason));
+    base::log::error(base::log::kShell,
+                     "ruvo web process ended again shortly, error page shown: " + reason_text(reason));
     // In place of the page, under its address: the page's reload button loads that address again.
     webkit_web_view_load_alternate_html(view, desktop::web_process_error_page().c_str(), uri.c_str(), uri.c_str());
   }

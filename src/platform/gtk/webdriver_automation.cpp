@@ -35,9 +35,9 @@ bool automation_requested() {
 void enable_automation(WebKitWebContext* web_context, std::function<WebKitWebView*()> main_view) {
   webkit_web_context_set_automation_allowed(web_context, TRUE);
   auto* state = new AutomationState{std::move(main_view)};
-  g_signal_connect_data(web_context, "automation-started", G_CALLBACK(on_automation_started), state,
-                        [](gpointer data, GClosure*) { delete static_cast<AutomationState*>(data); },
-                        GConnectFlags(0));
+  g_signal_connect_data(
+      web_context, "automation-started", G_CALLBACK(on_automation_started), state,
+      [](gpointer data, GClosure*) { delete static_cast<AutomationState*>(data); }, GConnectFlags(0));
 }
 
 }  // namespace ruvo::platform::gtk

@@ -18,8 +18,8 @@ Monitor to_monitor(GdkMonitor* monitor) {
 
 }  // namespace
 
-GtkAppWindow::GtkAppWindow(const context::WindowConfig& config, WebKitWebView* view,
-                           const context::DefaultIcon& icon, EventSink sink)
+GtkAppWindow::GtkAppWindow(const context::WindowConfig& config, WebKitWebView* view, const context::DefaultIcon& icon,
+                           EventSink sink)
     : label_(config.label), view_(view), sink_(std::move(sink)) {
   window_.reset(GTK_WINDOW(g_object_ref_sink(gtk_window_new(GTK_WINDOW_TOPLEVEL))));
   gtk_window_set_title(window_.get(), config.title.c_str());
@@ -38,8 +38,8 @@ GtkAppWindow::GtkAppWindow(const context::WindowConfig& config, WebKitWebView* v
   gtk_window_set_skip_taskbar_hint(window_.get(), config.skip_taskbar);
 
   GObjectPtr<GdkPixbuf> pixbuf(gdk_pixbuf_new_from_data(icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8,
-                                                         context::DefaultIcon::kWidth, context::DefaultIcon::kHeight,
-                                                         context::DefaultIcon::kWidth * 4, nullptr, nullptr));
+                                                        context::DefaultIcon::kWidth, context::DefaultIcon::kHeight,
+                                                        context::DefaultIcon::kWidth * 4, nullptr, nullptr));
   GObjectPtr<GdkPixbuf> owned(gdk_pixbuf_copy(pixbuf.get()));
   gtk_window_set_icon(window_.get(), owned.get());
 
@@ -179,9 +179,28 @@ base::Result<> GtkAppWindow::set_title(std::string_view title) {
 base::Result<> GtkAppWindow::set_size(PhysicalSize size) {
   if (auto ok = alive(); !ok) return ok;
   double scale = gtk_widget_get_scale_factor(GTK_WIDGET(window_.get()));
-  gtk_window_resize(window_.get(), std::max(1, static_cast<int>(std::lround(size.width / scale))),
-                    std::max(1, static_cast<int>(std::lround(size.height / scale))));
+  int width = std::max(1, static_cast<int>(std::lround(size.width / scale)));
+  int height = std::max(1, static_cast<int>(std::lround(size.height / scale)));
+  // Never larger than the work area of the window's monitor: a huge window makes the web process fail
+  // to draw and end, and its size would be saved and restored on every later start.
+  if (GdkRectangle area{}; work_area(area)) {
+    width = std::min(width, std::max(1, area.width));
+    height = std::min(height, std::max(1, area.height));
+  }
+  gtk_window_resize(window_.get(), width, height);
   return {};
+}
+
+bool GtkAppWindow::work_area(GdkRectangle& area) const {
+  GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window_.get()));
+  if (!display) return false;
+  GdkWindow* gdk_window = gtk_widget_get_window(GTK_WIDGET(window_.get()));
+  GdkMonitor* monitor = gdk_window ? gdk_display_get_monitor_at_window(display, gdk_window) : nullptr;
+  if (!monitor) monitor = gdk_display_get_primary_monitor(display);
+  if (!monitor && gdk_display_get_n_monitors(display) > 0) monitor = gdk_display_get_monitor(display, 0);
+  if (!monitor) return false;
+  gdk_monitor_get_workarea(monitor, &area);
+  return area.width > 0 && area.height > 0;
 }
 
 base::Result<> GtkAppWindow::set_position(PhysicalPosition position) {

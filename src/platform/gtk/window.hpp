@@ -64,6 +64,8 @@ class GtkAppWindow final : public Window {
   static gboolean on_focus_out(GtkWidget*, GdkEvent*, gpointer self);
   void emit(const WindowEvent& event);
   base::Result<> alive() const;
+  // The work area (in the window's own units) of the monitor the window is on, else the primary one.
+  bool work_area(GdkRectangle& area) const;
 
   std::string label_;
   GObjectPtr<GtkWindow> window_;

@@ -2,10 +2,10 @@
 
 #include <gtk/gtk.h>
 
+#include "src/platform/gtk/app.hpp"
+#include "src/platform/gtk/facilities.hpp"
 #include "src/platform/gtk/facility_deep_link.hpp"
 #include "src/platform/gtk/facility_single_instance.hpp"
-#include "src/platform/gtk/facilities.hpp"
-#include "src/platform/gtk/app.hpp"
 #include "src/platform/gtk/libsecret_credential_store.hpp"
 #include "src/platform/gtk/notification_service.hpp"
 #include "src/platform/linux/http_client.hpp"

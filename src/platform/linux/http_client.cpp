@@ -20,9 +20,22 @@ void init_curl_once() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+struct BodySink {
+  std::string* body;
+  std::size_t max_bytes;
+  bool too_large = false;
+};
+
+// Called with decoded bytes, so the cap holds for what the body becomes, not for what travelled.
 size_t append_body(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
+  auto* sink = static_cast<BodySink*>(user);
+  const std::size_t n = size * count;
+  if (n > sink->max_bytes - sink->body->size()) {
+    sink->too_large = true;
+    return 0;  // ends the transfer
+  }
+  sink->body->append(data, n);
+  return n;
 }
 
 struct CurlHandle {
@@ -69,9 +82,11 @@ class CurlHttpsClient final : public HttpClient {
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "ruvo-desktop");
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append_body);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
+    BodySink sink{.body = &response.body, .max_bytes = request.max_body_bytes};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
 
     CURLcode code = curl_easy_perform(curl);
+    if (sink.too_large) return std::unexpected(reply_too_large(request.max_body_bytes));
     if (code != CURLE_OK) {
       return std::unexpected(std::string("http request failed: ") + (error[0] ? error : curl_easy_strerror(code)));
     }

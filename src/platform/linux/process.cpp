@@ -10,17 +10,15 @@
 #include <fstream>
 #include <iterator>
 
-#include "src/platform/process.hpp"
 #include "src/platform/linux/process.hpp"
+#include "src/platform/process.hpp"
 
 extern char** environ;
 
 namespace ruvo::platform::linux {
 namespace {
 
-std::string errno_text(std::string_view what, int error) {
-  return std::string(what) + ": " + std::strerror(error);
-}
+std::string errno_text(std::string_view what, int error) { return std::string(what) + ": " + std::strerror(error); }
 
 // The environment for a child: this process's, with the extra variables replacing any of the same name.
 std::vector<std::string> child_environment(const std::vector<std::pair<std::string, std::string>>& extra) {
@@ -143,7 +141,7 @@ std::expected<void, std::string> PosixProcess::replace_executable(const std::fil
     written += static_cast<std::size_t>(n);
   }
   // The new program keeps the old one's permissions, and is at least executable by its owner.
-  struct stat old_stat{};
+  struct stat old_stat {};
   mode_t mode = ::stat(target.c_str(), &old_stat) == 0 ? (old_stat.st_mode & 07777) : 0755;
   if (::fchmod(fd.get(), mode | S_IRUSR | S_IXUSR) != 0) return fail("cannot make the new executable runnable");
   if (::fsync(fd.get()) != 0) return fail("cannot write the new executable");

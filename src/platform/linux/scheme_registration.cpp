@@ -1,16 +1,20 @@
 #include "src/platform/linux/scheme_registration.hpp"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "src/desktop/desktop_entry.hpp"
 #include "src/base/whole_file.hpp"
+#include "src/desktop/desktop_entry.hpp"
 
 namespace ruvo::platform::linux {
 namespace {
+
+// A list of default handlers is a few KiB; anything far larger is not one and is left alone.
+constexpr std::size_t kMaxMimeappsBytes = 4 * 1024 * 1024;
 
 std::string home_dir() {
   const char* home = std::getenv("HOME");
@@ -40,9 +44,11 @@ std::expected<void, std::string> register_scheme_xdg(const SchemeRegistration& r
   const std::string applications = dirs.data_home + "/applications";
   if (auto ok = base::create_folders(applications); !ok) return std::unexpected(applications + ": " + ok.error());
   const std::string entry_path = applications + "/" + desktop_id;
-  if (auto ok = base::replace_file_atomically(entry_path, *entry); !ok) return std::unexpected(entry_path + ": " + ok.error());
+  if (auto ok = base::replace_file_atomically(entry_path, *entry); !ok)
+    return std::unexpected(entry_path + ": " + ok.error());
 
-  if (auto ok = base::create_folders(dirs.config_home); !ok) return std::unexpected(dirs.config_home + ": " + ok.error());
+  if (auto ok = base::create_folders(dirs.config_home); !ok)
+    return std::unexpected(dirs.config_home + ": " + ok.error());
   std::string mimeapps_path = dirs.config_home + "/mimeapps.list";
   // A list kept elsewhere and linked here (a dotfiles folder) is updated where it lives.
   if (std::error_code ec; std::filesystem::is_symlink(mimeapps_path, ec)) {
@@ -50,14 +56,18 @@ std::expected<void, std::string> register_scheme_xdg(const SchemeRegistration& r
     if (!ec) mimeapps_path = target.string();
   }
   std::string mimeapps;
-  if (auto read = base::read_whole_file(mimeapps_path)) {
+  if (auto read = base::read_settings_file(mimeapps_path, kMaxMimeappsBytes)) {
     mimeapps = std::move(*read);
   } else if (std::error_code ec; std::filesystem::exists(mimeapps_path, ec) || ec) {
     return std::unexpected(mimeapps_path + ": " + read.error());
   }
-  std::string updated = desktop::with_default_handler(mimeapps, desktop::scheme_mime_type(registration.scheme), desktop_id);
+  std::string updated =
+      desktop::with_default_handler(mimeapps, desktop::scheme_mime_type(registration.scheme), desktop_id);
   if (updated == mimeapps) return {};
-  if (auto ok = base::replace_file_atomically(mimeapps_path, updated); !ok) {
+  // The rewritten list keeps the mode the user gave it.
+  unsigned mode = 0644;
+  if (struct stat info{}; ::stat(mimeapps_path.c_str(), &info) == 0) mode = info.st_mode & 07777;
+  if (auto ok = base::replace_file_atomically(mimeapps_path, updated, mode); !ok) {
     return std::unexpected(mimeapps_path + ": " + ok.error());
   }
   return {};

@@ -12,11 +12,10 @@ namespace {
 
 class RecordingFacility final : public Facility {
  public:
-  RecordingFacility(std::string name, std::shared_ptr<FakeShellLog> log) : name_(std::move(name)), log_(std::move(log)) {}
+  RecordingFacility(std::string name, std::shared_ptr<FakeShellLog> log)
+      : name_(std::move(name)), log_(std::move(log)) {}
   std::string_view name() const override { return name_; }
-  base::Result<> setup(AppHandle&, const base::Json&) override {
-    return {};
-  }
+  base::Result<> setup(AppHandle&, const base::Json&) override { return {}; }
 
  private:
   std::string name_;
@@ -80,10 +79,18 @@ std::unique_ptr<AppBuilder> FakeWindowShell::create_builder(std::string invoke_k
 std::unique_ptr<Facility> FakeWindowShell::single_instance(SecondInstanceHandler) {
   return std::make_unique<RecordingFacility>("single-instance", log_);
 }
-std::unique_ptr<Facility> FakeWindowShell::opening_links() { return std::make_unique<RecordingFacility>("shell", log_); }
-std::unique_ptr<Facility> FakeWindowShell::self_update() { return std::make_unique<RecordingFacility>("updater", log_); }
-std::unique_ptr<Facility> FakeWindowShell::deep_links() { return std::make_unique<RecordingFacility>("deep-link", log_); }
-std::shared_ptr<CredentialStore> FakeWindowShell::credential_store() { return std::make_shared<MemoryCredentialStore>(); }
+std::unique_ptr<Facility> FakeWindowShell::opening_links() {
+  return std::make_unique<RecordingFacility>("shell", log_);
+}
+std::unique_ptr<Facility> FakeWindowShell::self_update() {
+  return std::make_unique<RecordingFacility>("updater", log_);
+}
+std::unique_ptr<Facility> FakeWindowShell::deep_links() {
+  return std::make_unique<RecordingFacility>("deep-link", log_);
+}
+std::shared_ptr<CredentialStore> FakeWindowShell::credential_store() {
+  return std::make_shared<MemoryCredentialStore>();
+}
 std::unique_ptr<NotificationService> FakeWindowShell::notification_service() {
   return std::make_unique<FakeNotificationService>();
 }

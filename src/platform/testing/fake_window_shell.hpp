@@ -12,8 +12,8 @@
 namespace ruvo::platform::testing {
 
 struct FakeShellLog {
-  std::vector<std::string> calls;           // "register:<facility>", "command-handler", "build", "run" …
-  std::vector<std::string> facility_setups; // facility names, in set-up order
+  std::vector<std::string> calls;            // "register:<facility>", "command-handler", "build", "run" …
+  std::vector<std::string> facility_setups;  // facility names, in set-up order
   std::string invoke_key;
   std::optional<context::AppContext> built_context;
 };

@@ -17,6 +17,9 @@ std::expected<HttpResponse, std::string> FakeHttpClient::get(const HttpRequest& 
   requests_.push_back(request);
   auto it = replies_.find(request.url);
   if (it == replies_.end()) return std::unexpected("http request failed: could not connect to " + request.url);
+  if (it->second && it->second->body.size() > request.max_body_bytes) {
+    return std::unexpected(reply_too_large(request.max_body_bytes));
+  }
   return it->second;
 }
 

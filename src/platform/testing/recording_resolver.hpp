@@ -12,8 +12,8 @@
 namespace ruvo::platform::testing {
 
 struct Reply {
-  bool ok = false;  // resolved (true) or rejected (false)
-  base::Json value;       // the resolved value or the error
+  bool ok = false;   // resolved (true) or rejected (false)
+  base::Json value;  // the resolved value or the error
 };
 
 class RecordingResolver final : public Resolver {

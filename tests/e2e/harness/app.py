@@ -1,6 +1,7 @@
 """Starts the real program in a throw-away home, observes it from outside (X11 tools, exit codes, standard
 error) and drives its page through WebKitWebDriver."""
 
+import atexit
 import os
 import shutil
 import socket
@@ -171,6 +172,30 @@ def start_keyring(home):
     one), keeping its files in `home`. Start it once per module: the daemon stays on the bus until the bus ends."""
     subprocess.run(["gnome-keyring-daemon", "--unlock", "--components=secrets"], input="ruvo-test", text=True,
                    env=home.env(), check=True, capture_output=True, timeout=30)
+    # The daemon takes the Secret Service's name on the bus a moment after the command returns. A program that asked
+    # before then would have the bus start a keyring of its own (the user's, locked, behind a prompt) that keeps the
+    # name. So wait until this daemon answers, with a round trip through a probe entry.
+    probe = ("service", "ai.ruvo.desktop.test-probe", "user", "probe")
+
+    def answers():
+        if not bus_name_has_owner("org.freedesktop.secrets"):
+            return False
+        stored = subprocess.run(["secret-tool", "store", "--label=probe", *probe], input="ok", text=True,
+                                env=home.env(), capture_output=True, timeout=30)
+        found = subprocess.run(["secret-tool", "lookup", *probe], env=home.env(), capture_output=True, text=True,
+                               timeout=30)
+        return stored.returncode == 0 and found.stdout == "ok"
+    if not wait_until(answers, timeout=60, interval=0.2):
+        raise TimeoutError("the test keyring did not take the Secret Service's name on the session bus")
+    subprocess.run(["secret-tool", "clear", *probe], env=home.env(), capture_output=True, timeout=30)
+
+
+def bus_name_has_owner(name):
+    """Whether a name is owned on the session bus the tests run on."""
+    found = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+                            "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", f"string:{name}"],
+                           capture_output=True, text=True, timeout=30)
+    return found.returncode == 0 and "boolean true" in found.stdout
 
 
 SESSION_CREDENTIAL = ("service", "ai.ruvo.desktop", "user", "dashboard_session")
@@ -217,18 +242,22 @@ class RealWindowCase(unittest.TestCase):
         return driven
 
 
+_keyring_home = None
+
+
 class WithKeyring(RealWindowCase):
     """A test case whose programs reach one unlocked keyring for the module, emptied of the session before each
-    test."""
+    test. The keyring is started by the first such class and shared by the later ones (a daemon stays on the bus
+    until the bus ends, so a second one would never take its place); its files go when the tests end."""
 
     @classmethod
     def setUpClass(cls):
-        cls.keyring_home = Home()
-        start_keyring(cls.keyring_home)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.keyring_home.remove()
+        global _keyring_home
+        if _keyring_home is None:
+            _keyring_home = Home()
+            start_keyring(_keyring_home)
+            atexit.register(_keyring_home.remove)
+        cls.keyring_home = _keyring_home
 
     def setUp(self):
         super().setUp()

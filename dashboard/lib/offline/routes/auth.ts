@@ -3,10 +3,10 @@
 import { DASHBOARD_API as D } from '../../api/paths';
 import type { BackendArea, BackendContext } from '../context';
 import { documentSettings } from '../document';
-import type { OfflineAccountSettings } from '../env';
+import { isAbsoluteHttpUrl, type OfflineAccountSettings } from '../env';
 import { asObject, trimmedText } from '../json';
 import type { LocalRequest } from '../request';
-import { route } from '../routing';
+import { PASSTHROUGH, route } from '../routing';
 
 export const WRONG_CREDENTIALS = 'Wrong username or password.';
 export const SESSION_LIFETIME_MS = 1_209_600_000;
@@ -63,6 +63,18 @@ export function currentUser(context: BackendContext) {
   };
 }
 
+/**
+ * A build without an API service has no single sign-on to discover: the offline account signs in with its
+ * password. With a service configured (also while it is switched off) the question is the service's.
+ */
+export function discoverSso(context: BackendContext) {
+  return isAbsoluteHttpUrl(context.config.api_base) ? PASSTHROUGH : { sso: false };
+}
+
 export const authRoutes: BackendArea = {
-  'sign-in': [route('ANY', `${D}/auth/login`, signIn), route('GET', `${D}/me`, currentUser)],
+  'sign-in': [
+    route('ANY', `${D}/auth/login`, signIn),
+    route('GET', `${D}/me`, currentUser),
+    route('POST', `${D}/auth/sso/discover`, discoverSso),
+  ],
 };

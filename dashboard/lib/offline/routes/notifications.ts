@@ -6,22 +6,9 @@ import { notificationItems } from '../document';
 import { asObject, isPlainObject, trimmedText, type JsonObject } from '../json';
 import type { LocalRequest } from '../request';
 import { route } from '../routing';
+import { OWNER_ALERT_SETTINGS_DEFAULTS } from '../../owner-alerts/kinds';
 
 const DEFAULT_PAGE = 50;
-
-export const OWNER_ALERT_DEFAULTS: JsonObject = {
-  booking: true,
-  missed_call: true,
-  transfer_request: true,
-  new_lead: true,
-  inbound_message: true,
-  payment_problem: true,
-  ticket: true,
-  quiet_hours_enabled: false,
-  quiet_hours_start: null,
-  quiet_hours_end: null,
-  timezone: null,
-};
 
 export function listNotifications(context: BackendContext, request: LocalRequest) {
   const items = notificationItems(context.documents.loadDocument());
@@ -57,7 +44,7 @@ export function markAllNotificationsRead(context: BackendContext) {
 
 function ownerAlertPrefs(context: BackendContext): JsonObject {
   const stored = asObject(context.documents.loadDocument().extra).owner_notification_prefs;
-  return { ...OWNER_ALERT_DEFAULTS, ...(isPlainObject(stored) ? stored : {}) };
+  return { ...OWNER_ALERT_SETTINGS_DEFAULTS, ...(isPlainObject(stored) ? stored : {}) };
 }
 
 export function getOwnerAlertPrefs(context: BackendContext) {

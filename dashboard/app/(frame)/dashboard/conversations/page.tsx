@@ -1,5 +1,11 @@
+import { Suspense } from 'react';
+import { ConversationsScreen } from '@/components/conversations/conversations-screen';
 import { RouteLoading } from '@/components/route-loading';
 
 export default function Page() {
-  return <RouteLoading route="conversations" />;
+  return (
+    <Suspense fallback={<RouteLoading route="conversations" />}>
+      <ConversationsScreen />
+    </Suspense>
+  );
 }

@@ -1,5 +1,6 @@
+import { ReplayTourButton } from '@/components/guided-tour/replay-tour-button';
 import { SettingsScreen } from '@/components/settings/settings-screen';
 
 export default function Page() {
-  return <SettingsScreen />;
+  return <SettingsScreen tourReplay={<ReplayTourButton />} />;
 }
