@@ -286,9 +286,11 @@ class Bridge(app.RealWindowCase):
     def test_the_main_window_never_leaves_the_application_origin(self):
         listener = LoopbackListener()
         self.addCleanup(listener.stop)
-        self.session.execute("location.href = arguments[0]", f"http://127.0.0.1:{listener.port}/")
-        # The view has asked the address for the page (a load away from the application has begun by then).
-        self.assertTrue(app.wait_until(lambda: listener.connections > 0, timeout=10))
+        address = f"http://127.0.0.1:{listener.port}/"
+        self.session.execute("location.href = arguments[0]", address)
+        # The shell decides on the navigation itself and says so; the page stays where it was.
+        self.assertTrue(app.wait_until(lambda: f"ruvo navigation refused: {address}" in self.driven.stderr(),
+                                       timeout=10), self.driven.stderr()[-2000:])
         self.assertTrue(self.session.url().startswith("app://localhost/"), self.session.url())
         self.assertEqual(self.session.execute("return typeof window.__RUVO__"), "object")
         # New windows (opened from a real click): accepted targets go to the system's handler, others nowhere.
