@@ -8,13 +8,11 @@
 
 #include "context/security_policy.hpp"
 #include "src/assets/content_type.hpp"
-#include "src/assets/path_key.hpp"
+#include "src/assets/resolution.hpp"
 #include "src/base/logging.hpp"
 
 namespace ruvo::assets {
 namespace {
-
-constexpr std::string_view kRootPage = "/index.html";
 
 // Placeholders a page may carry in its nonce attributes (nonce="__RUVO_SCRIPT_NONCE__"); each is
 // replaced by a fresh nonce per response, which the policy then allows. The dashboard's exported
@@ -28,15 +26,15 @@ void log_miss(std::string_view key, std::string_view next) {
   base::log::debug(base::log::kShell, "no asset at " + std::string(key) + ", trying " + std::string(next));
 }
 
-// The table entry that answers `key`: the key itself, then key + ".html", key + "/index.html", and
-// finally the root page, which every export has.
-const context::AssetEntry* resolve(const context::AssetTable& table, const std::string& key) {
-  const std::array<std::string, 4> chain = {key, key + ".html", key + "/index.html", std::string(kRootPage)};
-  for (std::size_t i = 0; i < chain.size(); ++i) {
-    if (const context::AssetEntry* entry = table.find(chain[i])) return entry;
-    if (i + 1 < chain.size()) log_miss(chain[i], chain[i + 1]);
+// The table entry that answers `target` through the fallback chain; each miss is logged at debug level
+// with the key tried next.
+const context::AssetEntry* resolve(const context::AssetTable& table, std::string_view target) {
+  const Resolution resolution = resolve_asset(target, [&](std::string_view key) { return table.find(key) != nullptr; });
+  for (std::size_t i = 0; i < resolution.misses.size(); ++i) {
+    const std::string& next = i + 1 < resolution.misses.size() ? resolution.misses[i + 1] : resolution.key;
+    if (!next.empty()) log_miss(resolution.misses[i], next);
   }
-  return nullptr;
+  return resolution.key.empty() ? nullptr : table.find(resolution.key);
 }
 
 std::string fresh_nonce() {
@@ -68,7 +66,7 @@ ProtocolResponse text_response(int status, std::string body) {
 
 ProtocolResponse serve_app_request(const context::AppContext& context, std::string_view target) {
   const context::AssetTable& table = context.assets.assets;
-  const context::AssetEntry* entry = resolve(table, asset_key_for_target(target));
+  const context::AssetEntry* entry = resolve(table, target);
   if (entry == nullptr) return text_response(404, "not found");
   std::optional<std::string> bytes = table.get(entry->key);
   if (!bytes) {

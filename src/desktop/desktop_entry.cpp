@@ -55,6 +55,20 @@ std::string quote_exec_argument(std::string_view argument) {
   return out;
 }
 
+std::string exec_argument(std::string_view argument) {
+  // The characters that make an argument need quotes.
+  constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
+  if (argument.empty() || argument.find_first_of(kReserved) != std::string_view::npos) {
+    return quote_exec_argument(argument);
+  }
+  std::string out;
+  for (char c : argument) {
+    if (c == '%') out += '%';  // a literal percent sign, not a field code
+    out += c;
+  }
+  return out;
+}
+
 std::expected<std::string, std::string> desktop_entry_text(const platform::SchemeRegistration& r) {
   for (const std::string* value : {&r.product_name, &r.description, &r.executable, &r.scheme}) {
     if (!base::is_valid_utf8(*value)) return std::unexpected("\"" + base::utf8_lossy(*value) + "\" is not valid UTF-8");
@@ -63,7 +77,7 @@ std::expected<std::string, std::string> desktop_entry_text(const platform::Schem
   text += "Type=Application\n";
   text += "Name=" + escape_value(r.product_name) + "\n";
   text += "Comment=" + escape_value(r.description) + "\n";
-  text += "Exec=" + escape_value(quote_exec_argument(r.executable) + " %u") + "\n";
+  text += "Exec=" + escape_value(exec_argument(r.executable) + " %u") + "\n";
   text += "Terminal=false\n";
   text += "NoDisplay=true\n";
   text += "MimeType=" + escape_value(scheme_mime_type(r.scheme)) + ";\n";

@@ -19,6 +19,11 @@ std::string scheme_mime_type(std::string_view scheme);
 // One Exec argument: in double quotes, with the characters the Exec rules reserve escaped.
 std::string quote_exec_argument(std::string_view argument);
 
+// One Exec argument as plain as the Exec rules allow: quoted only when it holds a reserved character
+// (openers that split the line at blanks, like the generic one of xdg-utils, cannot run a quoted
+// program), and every "%" doubled in any case.
+std::string exec_argument(std::string_view argument);
+
 // The whole entry. Fails when a value cannot be written into a desktop entry (not UTF-8).
 std::expected<std::string, std::string> desktop_entry_text(const platform::SchemeRegistration& registration);
 

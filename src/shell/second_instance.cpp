@@ -12,10 +12,9 @@ void on_second_instance(platform::AppHandle& app, std::vector<std::string> args,
   if (const auto* inbox = app.state().try_get<std::shared_ptr<desktop::DeepLinkInbox>>(); inbox && *inbox) {
     (*inbox)->take_args(args);
   }
-  // Focus only: a window hidden in the tray or minimised stays so.
-  platform::Window* window = app.get_window(kMainWindowLabel);
-  if (!window) return;
-  if (window->is_visible().value_or(false) && !window->is_minimized().value_or(true)) (void)window->set_focus();
+  // Starting the program again is how a user asks for it: a window hidden in the tray or minimised
+  // comes back as from the tray, and a link opened from elsewhere lands on a page that can be seen.
+  reveal_main_window(app);
 }
 
 }  // namespace ruvo::shell

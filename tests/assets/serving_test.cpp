@@ -132,7 +132,9 @@ TEST(ServeAppRequest, LogsEachMissWithTheNextFallbackAtDebugLevel) {
       "debug no asset at /login.html, trying /login/index.html",
       "debug no asset at /invite/t0k3n, trying /invite/t0k3n.html",
       "debug no asset at /invite/t0k3n.html, trying /invite/t0k3n/index.html",
-      "debug no asset at /invite/t0k3n/index.html, trying /index.html",
+      "debug no asset at /invite/t0k3n/index.html, trying /invite/_/index.html",
+      "debug no asset at /invite/_/index.html, trying /invite/__placeholder/index.html",
+      "debug no asset at /invite/__placeholder/index.html, trying /index.html",
   };
   EXPECT_EQ(messages, expected);
 }

@@ -11,12 +11,12 @@ namespace {
 
 using test_support::registration;
 
-TEST(DesktopEntry, StartsTheQuotedExecutableWithTheLink) {
+TEST(DesktopEntry, StartsTheExecutableWithTheLink) {
   auto text = desktop::desktop_entry_text(registration("/opt/Ruvo/ruvo-desktop"));
   ASSERT_TRUE(text);
   EXPECT_EQ(*text,
             "[Desktop Entry]\nType=Application\nName=Ruvo\nComment=URL:ai.ruvo.desktop protocol\n"
-            "Exec=\"/opt/Ruvo/ruvo-desktop\" %u\nTerminal=false\nNoDisplay=true\nMimeType=x-scheme-handler/ruvo;\n");
+            "Exec=/opt/Ruvo/ruvo-desktop %u\nTerminal=false\nNoDisplay=true\nMimeType=x-scheme-handler/ruvo;\n");
   // Reserved characters of the path cannot change the command.
   EXPECT_EQ(desktop::quote_exec_argument("/a b/\"x\"/$HOME/`id`/100%/back\\slash"),
             "\"/a b/\\\"x\\\"/\\$HOME/\\`id\\`/100%%/back\\\\slash\"");

@@ -8,7 +8,6 @@ import shutil
 import socket
 import subprocess
 import threading
-import time
 import unittest
 
 from .harness import app
@@ -84,12 +83,17 @@ class Bridge(app.RealWindowCase):
 
     def enter_sandboxed_frame(self):
         """Adds a sandboxed frame showing an application address (its origin is opaque) and drives it."""
-        self.session.execute("""
+        self.add_frame("f.setAttribute('sandbox', 'allow-scripts');")
+
+    def add_frame(self, setup=""):
+        """Adds a frame showing the application's root page and drives it once it has loaded."""
+        self.session.execute_async("""
+            const done = arguments[0];
             const f = document.createElement('iframe');
-            f.setAttribute('sandbox', 'allow-scripts');
+            %s
+            f.onload = () => done(true);
             f.src = '/index.html';
-            document.body.appendChild(f);""")
-        time.sleep(1)
+            document.body.appendChild(f);""" % setup)
         self.session._call("POST", "/frame", {"id": 0})
 
     def test_page_objects_exist_only_in_application_documents(self):
@@ -169,8 +173,8 @@ class Bridge(app.RealWindowCase):
                              ["err", "the path is not allowed to be opened by the open rule"], target)
         result = self.invoke("plugin:opener|open_url", {"url": "https://ruvo.ai/"})
         self.assertEqual(result, ["err", "opener.open_url not allowed on window main: the command is unknown"])
+        # The refused targets were answered with an error before anything could start; the accepted ones arrive.
         app.wait_until(lambda: len(opened(self.record)) >= 2, timeout=10)
-        time.sleep(0.5)
         self.assertEqual(opened(self.record), ["https://ruvo.ai/help", "tel:+14155550100"])
 
     def test_both_channels_answer_and_a_failed_post_switches_the_page_to_messages(self):
@@ -196,12 +200,7 @@ class Bridge(app.RealWindowCase):
             "Command nope not found")
 
     def test_frames_of_the_application_call_the_shell_on_both_channels(self):
-        self.session.execute("""
-            const f = document.createElement('iframe');
-            f.src = '/index.html';
-            document.body.appendChild(f);""")
-        time.sleep(1)
-        self.session._call("POST", "/frame", {"id": 0})
+        self.add_frame()
         self.assertEqual(self.session.execute("return window.origin"), "app://localhost")
         self.assertEqual(self.invoke("plugin:app|version"), ["ok", "1.0.40"])
         # The shell answers messages in the top document; the frame's callbacks are kept there.
@@ -287,8 +286,11 @@ class Bridge(app.RealWindowCase):
     def test_the_main_window_never_leaves_the_application_origin(self):
         listener = LoopbackListener()
         self.addCleanup(listener.stop)
-        self.session.execute("location.href = arguments[0]", f"http://127.0.0.1:{listener.port}/")
-        time.sleep(1.5)
+        address = f"http://127.0.0.1:{listener.port}/"
+        self.session.execute("location.href = arguments[0]", address)
+        # The shell decides on the navigation itself and says so; the page stays where it was.
+        self.assertTrue(app.wait_until(lambda: f"ruvo navigation refused: {address}" in self.driven.stderr(),
+                                       timeout=10), self.driven.stderr()[-2000:])
         self.assertTrue(self.session.url().startswith("app://localhost/"), self.session.url())
         self.assertEqual(self.session.execute("return typeof window.__RUVO__"), "object")
         # New windows (opened from a real click): accepted targets go to the system's handler, others nowhere.
@@ -301,8 +303,8 @@ class Bridge(app.RealWindowCase):
                 document.body.appendChild(b);""", target)
             element = self.session._call("POST", "/element", {"using": "css selector", "value": "#opener"})
             self.session._call("POST", f"/element/{next(iter(element.values()))}/click", {})
-        app.wait_until(lambda: opened(self.record), timeout=10)
-        time.sleep(0.5)
+        self.assertTrue(app.wait_until(lambda: "ruvo new window refused: file:///etc/passwd" in self.driven.stderr()
+                                       and opened(self.record), timeout=10), self.driven.stderr())
         self.assertEqual(opened(self.record), ["https://ruvo.ai/new"], self.driven.stderr())
         self.assertEqual(self.session._call("GET", "/window/handles").__len__(), 1)
 

@@ -82,5 +82,31 @@ class ThePage(app.RealWindowCase):
                 self.assertTrue(session.wait_for("return typeof self.__next_f === 'object' && !!window.next"))
 
 
+class RoutesWithAValue(app.RealWindowCase):
+    """Addresses whose last segment is a value (a token, a slug, an id) open the screen exported for the route,
+    which reads the value from the address."""
+
+    def test_each_opens_its_screen_with_the_value_in_the_address(self):
+        session = self.drive(settle=False).session
+        for address, route, value in (("reset/tok-123/", "/reset/__placeholder", "tok-123"),
+                                      ("invite/inv%2F9/", "/invite/__placeholder", "inv/9")):
+            with self.subTest(address=address):
+                session.navigate(f"app://localhost/{address}")
+                found = session.wait_for(f"""
+                    const screen = document.querySelector('[data-route="{route}"]');
+                    return screen && screen.dataset.routeValue;""", timeout=20)
+                self.assertEqual(found, value)
+                self.assertEqual(session.url(), f"app://localhost/{address}")
+
+    def test_a_reset_link_opened_while_it_runs_opens_the_reset_screen(self):
+        driven = self.drive()
+        second = self.launch(args=["ruvo://reset/tok-456"])
+        self.assertEqual(second.wait(timeout=20), 0)
+        found = driven.session.wait_for("""
+            const screen = document.querySelector('[data-route="/reset/__placeholder"]');
+            return screen && screen.dataset.routeValue;""", timeout=20)
+        self.assertEqual(found, "tok-456")
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -1,6 +1,8 @@
 """Links in the ruvo: scheme reach the page: the link a start carries once the page listens, and the
 link a second start hands over while the page runs."""
 
+import shutil
+import subprocess
 import unittest
 
 from .harness import app
@@ -49,6 +51,25 @@ class DeepLinks(app.RealWindowCase):
         self.listen(session)
         self.assertIsNone(session.execute_async(CURRENT))
         self.assertEqual(session.execute("return window.__links"), [])
+
+
+class AnXdgOpenedLink(app.RealWindowCase):
+    """The registered entry as the generic opener of xdg-utils reads it, on a desktop without an opener of its own."""
+
+    def test_reaches_the_running_page(self):
+        program = self.home.path / "bin" / "ruvo-desktop"
+        program.parent.mkdir()
+        shutil.copy2(app.program_path(), program)
+        session = self.drive(settle=False, program=str(program)).session
+        entry = self.home.path / ".local/share/applications/ai.ruvo.desktop.desktop"
+        self.assertTrue(app.wait_until(entry.exists), "the scheme was not registered")
+        self.assertIs(session.execute_async(LISTEN), True)
+        env = self.home.env({"XDG_CURRENT_DESKTOP": "X-Generic"})
+        opened = subprocess.run(["xdg-open", LINK], env=env, stdin=subprocess.DEVNULL, capture_output=True,
+                                text=True, timeout=30)
+        self.assertEqual(opened.returncode, 0, opened.stderr)
+        session.wait_for("return window.__links.length >= 1", timeout=10)
+        self.assertEqual(session.execute("return window.__links"), [[LINK]])
 
 
 if __name__ == "__main__":

@@ -3,11 +3,19 @@
 import os
 import signal
 import subprocess
-import time
 import unittest
 
 from .harness import app
 from .window_support import IDENTIFIER, WARN, WithATrayHost, focused_window, mapped, request_close, visible_windows_of
+
+
+def holds_open(program, path):
+    """Whether the program has `path` open."""
+    fds = f"/proc/{program.process.pid}/fd"
+    try:
+        return any(os.readlink(os.path.join(fds, fd)) == str(path) for fd in os.listdir(fds))
+    except OSError:
+        return False
 
 
 class WhileAnInstanceRuns(WithATrayHost):
@@ -32,19 +40,29 @@ class WhileAnInstanceRuns(WithATrayHost):
         self.assertTrue(app.wait_until(lambda: focused_window() == self.window), "the window did not come forward")
         self.assertEqual(len(visible_windows_of(self.first)), 1)
 
-    def test_a_window_hidden_in_the_tray_stays_hidden(self):
+    def test_a_window_hidden_in_the_tray_comes_back_focused(self):
         request_close(self.window)
         self.assertTrue(app.wait_until(lambda: not mapped(self.window)))
         self.second_start()
-        time.sleep(1)
-        self.assertFalse(mapped(self.window), "the second start revealed the hidden window")
+        self.assertTrue(app.wait_until(lambda: mapped(self.window)), "the second start left the window hidden")
+        self.assertTrue(app.wait_until(lambda: focused_window() == self.window), "the window is not focused")
+
+    def test_a_minimised_window_comes_back_focused(self):
+        app.x11("xdotool", "windowminimize", "--sync", self.window)
+        self.assertTrue(app.wait_until(lambda: not mapped(self.window)))
+        self.second_start("ruvo://dashboard")
+        self.assertTrue(app.wait_until(lambda: mapped(self.window)), "the second start left the window minimised")
+        self.assertTrue(app.wait_until(lambda: focused_window() == self.window), "the window is not focused")
 
 
 class ARelaunchedStart(app.RealWindowCase):
     def test_waits_for_the_old_instance_and_takes_its_place(self):
         old, _ = self.start()
         relaunched = self.launch(env={"RUVO_RELAUNCHED": "1"})
-        time.sleep(1.5)
+        # It has reached the lock, which the old instance holds; had it handed over instead of waiting, it would
+        # have ended, and the old instance's end below would leave no window of its own.
+        lock = self.home.runtime / f"{IDENTIFIER}-sim"
+        self.assertTrue(app.wait_until(lambda: holds_open(relaunched, lock), timeout=20), "it never reached the lock")
         self.assertIsNone(relaunched.process.poll(), "the relaunched start handed over to the old instance")
         self.assertEqual(visible_windows_of(relaunched), [])
         old.stop()
@@ -63,8 +81,7 @@ class WithTheLockHeldButNobodyListening(app.RealWindowCase):
                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         self.addCleanup(lambda: (os.killpg(holder.pid, signal.SIGKILL), holder.wait()))
         app.wait_until(lambda: lock.exists())
-        program, _ = self.start(env=WARN)
-        time.sleep(1)
+        program, _ = self.start(env=WARN)  # its window on screen: it ran on
         self.assertIsNone(program.process.poll(), "the start ended instead of running on")
         self.assertFalse((self.home.runtime / f"{IDENTIFIER}-sic").exists(), "it listens although it has no lock")
 

@@ -1,11 +1,10 @@
 """Closing into the tray, coming back from it, its menu, and a desktop without a tray."""
 
-import time
 import unittest
 
 from .harness import app
-from .window_support import (WARN, WithATrayHost, click, focused_window, mapped, own_warnings, request_close,
-                             tray_icon_centre)
+from .window_support import (WARN, WithATrayHost, click, focused_window, mapped, own_warnings, popup_menu_shown,
+                             request_close, tray_icon_centre)
 
 
 class InTheTray(WithATrayHost):
@@ -17,8 +16,13 @@ class InTheTray(WithATrayHost):
     def close_into_tray(self):
         request_close(self.window)
         self.assertTrue(app.wait_until(lambda: not mapped(self.window)), "the window stayed on screen")
-        time.sleep(0.5)
+        # What each test does next (a click on the icon, its menu) needs the process to run on as well.
         self.assertIsNone(self.program.process.poll(), "the process ended")
+
+    def open_menu(self):
+        """A right click on the icon, once the menu it opens is on screen (keys sent before would go elsewhere)."""
+        click(self.icon, 3)
+        self.assertTrue(app.wait_until(lambda: popup_menu_shown(self.program)), "the menu did not open")
 
     def test_close_hides_and_a_left_click_brings_it_back_focused_where_it_was(self):
         app.x11("xdotool", "windowmove", "--sync", self.window, "300", "120")
@@ -31,8 +35,7 @@ class InTheTray(WithATrayHost):
 
     def test_a_right_click_opens_the_menu_without_revealing_and_quit_ends_with_zero(self):
         self.close_into_tray()
-        click(self.icon, 3)
-        time.sleep(1)
+        self.open_menu()
         self.assertFalse(mapped(self.window), "a right click revealed the window")
         # The menu holds "Open Ruvo" then "Quit": the second item, from the keyboard.
         app.x11("xdotool", "key", "Down", "Down", "Return")
@@ -41,8 +44,7 @@ class InTheTray(WithATrayHost):
 
     def test_open_ruvo_in_the_menu_reveals_the_window(self):
         self.close_into_tray()
-        click(self.icon, 3)
-        time.sleep(1)
+        self.open_menu()
         app.x11("xdotool", "key", "Down", "Return")
         self.assertTrue(app.wait_until(lambda: mapped(self.window)), "Open Ruvo did not reveal the window")
 
@@ -55,6 +57,17 @@ class WithoutATrayHost(app.RealWindowCase):
                       program.stderr())
         request_close(window)
         self.assertEqual(program.wait(timeout=20), 0)
+
+
+class AStartBesideATrayHost(WithATrayHost):
+    def test_prints_no_gdk_critical(self):
+        program, window = self.start()
+        tray_icon_centre()
+        # Events reach the program in the order the X server made them: once it has answered the close of its
+        # window, it has also handled everything that happened to its tray icon before.
+        request_close(window)
+        self.assertTrue(app.wait_until(lambda: not mapped(window)), "the window stayed on screen")
+        self.assertNotIn("Gdk-CRITICAL", program.stderr())
 
 
 if __name__ == "__main__":

@@ -83,6 +83,19 @@ def click(point, button):
     app.x11("xdotool", "mousemove", str(point[0]), str(point[1]), "click", str(button))
 
 
+def popup_menu_shown(program):
+    """Whether a popup menu of the program is on screen (the tray menu once a right click has opened it)."""
+    pid = program.process.pid
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", ""],
+                           capture_output=True, text=True)
+    for window in found.stdout.split():
+        props = subprocess.run(["xprop", "-id", window, "_NET_WM_WINDOW_TYPE", "_NET_WM_PID"], capture_output=True,
+                               text=True).stdout
+        if "_NET_WM_WINDOW_TYPE_POPUP_MENU" in props and f"_NET_WM_PID(CARDINAL) = {pid}\n" in props:
+            return True
+    return False
+
+
 def request_close(window):
     """Asks the window to close as a user does: the window manager's close key."""
     app.x11("xdotool", "windowactivate", "--sync", window, "key", "alt+F4")

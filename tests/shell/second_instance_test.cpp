@@ -23,24 +23,22 @@ TEST_F(ShellHandlers, RevealAndSecondStartWithoutAMainWindowDoNothing) {
   on_second_instance(empty, {"ruvo-desktop"}, "/");
 }
 
-TEST_F(ShellHandlers, SecondStartFocusesOnlyAVisibleUnminimisedWindow) {
+TEST_F(ShellHandlers, SecondStartRevealsTheWindowAsTheTrayDoesWhateverItsState) {
   struct Case {
     bool visible, minimized;
-    std::size_t focus_requests;
   };
-  std::size_t seen = 0;
-  for (const auto& c : {Case{true, false, 1}, Case{false, false, 0}, Case{true, true, 0}}) {
-    set(main, [&](auto& s) {
+  for (const auto& c : {Case{true, false}, Case{false, false}, Case{true, true}, Case{false, true}}) {
+    FakeAppHandle local;
+    auto& window = local.add_window("main");
+    set(window, [&](auto& s) {
       s.visible = c.visible;
       s.minimized = c.minimized;
     });
-    on_second_instance(app, {"/opt/Ruvo/ruvo-desktop", "ruvo://dashboard"}, "/home/u");
-    auto now = changes(main);
-    EXPECT_EQ(now.size() - seen, c.focus_requests) << c.visible << c.minimized;
-    if (now.size() > seen) EXPECT_EQ(now.back(), "set_focus");
-    seen = now.size();
+    on_second_instance(local, {"/opt/Ruvo/ruvo-desktop", "ruvo://dashboard"}, "/home/u");
+    EXPECT_EQ(changes(window), (Strings{"unminimize", "show", "set_focus"})) << c.visible << c.minimized;
+    EXPECT_TRUE(window.state().visible);
+    EXPECT_FALSE(window.state().minimized);
   }
-  EXPECT_TRUE(main.state().minimized);  // a minimised window stays so
 }
 
 TEST_F(ShellHandlers, SecondStartPassesItsLinkToTheDeepLinkInbox) {
@@ -53,7 +51,7 @@ TEST_F(ShellHandlers, SecondStartPassesItsLinkToTheDeepLinkInbox) {
   ASSERT_EQ(emitted.size(), 1u);
   EXPECT_EQ(emitted[0].first, "deep-link://new-url");
   EXPECT_EQ(emitted[0].second.dump(), R"(["ruvo://dashboard/settings/integrations?oauth=connected"])");
-  EXPECT_EQ(changes(main), (Strings{"set_focus", "set_focus"}));
+  EXPECT_EQ(changes(main), (Strings{"unminimize", "show", "set_focus", "unminimize", "show", "set_focus"}));
 }
 
 }  // namespace

@@ -1,50 +1,31 @@
+import fs from 'node:fs';
+import path from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { assetKey, contentType, percentDecode, resolveAsset } from './resolve';
 
-const EXPORT = new Set([
-  '/index.html',
-  '/404.html',
-  '/login/index.html',
-  '/dashboard/index.html',
-  '/dashboard/settings/index.html',
-  '/dashboard/settings/index.txt',
-  '/reset/__placeholder/index.html',
-  '/reset/__placeholder/index.txt',
-  '/invite/__placeholder/index.html',
-  '/ref/_/index.html',
-  '/_next/static/chunks/app.js',
-]);
+// The cases the shell's own serving is tested with.
+const TABLE = JSON.parse(
+  fs.readFileSync(path.join(__dirname, '../../../tests/assets/request_resolution.json'), 'utf8'),
+) as { export: string[]; cases: [string, string][] };
+const EXPORT = new Set(TABLE.export);
 const has = (key: string) => EXPORT.has(key);
 
 describe('resolving a request like the shell', () => {
-  it.each([
-    ['/', '/index.html'],
-    ['', '/index.html'],
-    ['/dashboard/settings', '/dashboard/settings/index.html'],
-    ['/dashboard/settings/', '/dashboard/settings/index.html'],
-    ['/login', '/login/index.html'],
-    ['/404', '/404.html'],
-    ['/dashboard/settings/index.txt?_rsc=abc', '/dashboard/settings/index.txt'],
-    ['/dashboard/settings/#part', '/dashboard/settings/index.html'],
-    ['/_next/static/chunks/missing.js', '/index.html'],
-    ['/%64ashboard/index.html', '/dashboard/index.html'],
-    ['/dashboard/../login', '/index.html'],
-    ['/dashboard/./settings', '/index.html'],
-  ])('%j serves %s', (path, key) => {
-    expect(resolveAsset(path, has, false).key).toBe(key);
-  });
-
-  it('maps token and referral paths to their placeholder documents only on a web host', () => {
-    expect(resolveAsset('/reset/abc123', has).key).toBe('/reset/__placeholder/index.html');
-    expect(resolveAsset('/reset/abc123/index.txt?_rsc=1', has).key).toBe('/reset/__placeholder/index.txt');
-    expect(resolveAsset('/invite/t%2Fk/', has).key).toBe('/invite/__placeholder/index.html');
-    expect(resolveAsset('/ref/bright-pipes/', has).key).toBe('/ref/_/index.html');
-    expect(resolveAsset('/reset/abc123', has, false).key).toBe('/index.html');
+  it.each(TABLE.cases)('%j serves %s', (requestPath, key) => {
+    expect(resolveAsset(requestPath, has).key).toBe(key);
   });
 
   it('records each miss before the key it found', () => {
     expect(resolveAsset('/login', has).misses).toEqual(['/login', '/login.html']);
     expect(resolveAsset('/nope', has).misses).toEqual(['/nope', '/nope.html', '/nope/index.html']);
+    expect(resolveAsset('/reset/t/index.txt', (key) => key === '/reset/__placeholder/index.txt').misses).toEqual([
+      '/reset/t/index.txt',
+      '/reset/t/index.txt.html',
+      '/reset/t/index.txt/index.html',
+      '/reset/t/_/index.html',
+      '/reset/t/__placeholder/index.html',
+      '/reset/_/index.txt',
+    ]);
   });
 
   it.each([
@@ -59,8 +40,8 @@ describe('resolving a request like the shell', () => {
     expect(percentDecode(raw)).toBe(decoded);
   });
 
-  it('removes one trailing slash only', () => {
-    expect(assetKey('/dashboard//')).toBe('/dashboard/');
+  it('removes the trailing slash and empty segments', () => {
+    expect(assetKey('/dashboard//')).toBe('/dashboard');
   });
 
   it.each([

@@ -1,8 +1,7 @@
 // How the desktop shell answers a request for a file of the export, so that tests resolve routes as the shell
 // does: query and fragment dropped, one trailing slash removed, percent-decoding (invalid UTF-8 becomes U+FFFD),
-// then the key, key + ".html", key + "/index.html" and finally "/index.html".
-// A web host must also map the token and referral paths to their placeholder documents; the harness does that
-// first (the shell itself serves the root page for them).
+// then the key, key + ".html", key + "/index.html", the document exported for a placeholder segment in place of a
+// value, and finally "/index.html". The cases in tests/assets/request_resolution.json hold for both.
 
 /** Percent-decodes a path; a "%" without two hex digits stays as it is, invalid UTF-8 becomes U+FFFD. */
 export function percentDecode(path: string): string {
@@ -22,29 +21,43 @@ export function percentDecode(path: string): string {
   return new TextDecoder('utf-8', { fatal: false }).decode(new Uint8Array(bytes));
 }
 
+/** The non-empty segments of a request path as sent (query and fragment dropped). */
+function rawSegments(requestPath: string): string[] {
+  return requestPath
+    .replace(/[?#].*$/s, '')
+    .split('/')
+    .filter(Boolean);
+}
+
 /** The table key the shell looks up first for a request URL (path, query and fragment as sent). */
 export function assetKey(requestPath: string): string {
   let path = requestPath.replace(/[?#].*$/s, '');
   if (path.endsWith('/')) path = path.slice(0, -1);
   path = percentDecode(path);
   if (path === '') return '/index.html';
-  return `/${path.replace(/^\//, '')}`;
+  const segments = path.split('/').filter(Boolean);
+  return `/${segments.join('/')}`;
 }
 
-// Token and referral routes with a real value in place of the exported placeholder segment.
-const PLACEHOLDER_ROUTES: readonly [RegExp, string][] = [
-  [/^\/(reset|invite)\/([^/]+)(\/.*)?$/, '__placeholder'],
-  [/^\/(ref)\/([^/]+)(\/.*)?$/, '_'],
-];
+// The fixed segments under which routes with a variable part are exported.
+const PLACEHOLDERS = ['_', '__placeholder'] as const;
 
-// Works on the path as sent, so that a token holding an encoded "/" stays one segment.
-function mapPlaceholder(requestPath: string): string {
-  const path = requestPath.replace(/[?#].*$/s, '');
-  for (const [pattern, placeholder] of PLACEHOLDER_ROUTES) {
-    const match = pattern.exec(path);
-    if (match && match[2] !== placeholder) return `/${match[1]}/${placeholder}${match[3] ?? ''}`;
-  }
-  return path;
+// The placeholder documents that may answer a path: its last segment as the route's value (the route's document),
+// then the one before it as the value with the last one a file of the route. Works on the path as sent, so that a
+// value holding an encoded "/" stays one segment.
+function placeholderCandidates(requestPath: string): string[] {
+  const segments = rawSegments(requestPath);
+  const candidates: string[] = [];
+  const add = (valueAt: number, document: string) => {
+    for (const placeholder of PLACEHOLDERS) {
+      if (segments[valueAt] === placeholder) continue;
+      const exported = segments.map((segment, at) => (at === valueAt ? placeholder : segment));
+      candidates.push(`${assetKey(`/${exported.join('/')}`)}${document}`);
+    }
+  };
+  if (segments.length >= 2) add(segments.length - 1, '/index.html');
+  if (segments.length >= 3) add(segments.length - 2, '');
+  return candidates;
 }
 
 export interface Resolution {
@@ -55,10 +68,9 @@ export interface Resolution {
 }
 
 /** Resolves a request path against the set of keys in the export. */
-export function resolveAsset(requestPath: string, has: (key: string) => boolean, webHost = true): Resolution {
-  const first = assetKey(requestPath);
-  const key = webHost && !has(first) ? assetKey(mapPlaceholder(requestPath)) : first;
-  const candidates = [key, `${key}.html`, `${key}/index.html`, '/index.html'];
+export function resolveAsset(requestPath: string, has: (key: string) => boolean): Resolution {
+  const key = assetKey(requestPath);
+  const candidates = [key, `${key}.html`, `${key}/index.html`, ...placeholderCandidates(requestPath), '/index.html'];
   const misses: string[] = [];
   for (const candidate of candidates) {
     if (has(candidate)) return { key: candidate, misses };

@@ -7,6 +7,7 @@
 #include "src/desktop/relaunch.hpp"
 #include "src/desktop/user_folders.hpp"
 #include "src/platform/gtk/app_scheme.hpp"
+#include "src/platform/gtk/web_process_watch.hpp"
 #include "src/platform/gtk/webdriver_automation.hpp"
 #include "src/platform/linux/process.hpp"
 #include "src/platform/linux/scheme_registration.hpp"
@@ -78,6 +79,7 @@ void GtkShellApp::create_window(const context::WindowConfig& config) {
                                       std::string("page load finished: ") + webkit_web_view_get_uri(v));
                    }),
                    nullptr);
+  watch_web_process(view);
   auto* raw = window.get();
   raw->attach(*this);
   if (ipc_) ipc_->attach_view(view, config.label);

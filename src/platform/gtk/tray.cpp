@@ -1,5 +1,6 @@
 #include "src/platform/gtk/tray.hpp"
 
+#include <X11/Xutil.h>
 #include <gdk/gdkx.h>
 
 #include <string>
@@ -55,7 +56,7 @@ GtkTray::GtkTray(AppHandle& app, TrayIconOptions options) : app_(app), options_(
                                                         context::DefaultIcon::kWidth * 4, nullptr, nullptr));
     gtk_status_icon_set_from_pixbuf(icon_.get(), view.get());
   }
-  gtk_status_icon_set_name(icon_.get(), options_.id.c_str());
+  name_icon_window();
   // Clicks are read from the button events themselves, so that a release (not a press) reveals and
   // the menu opens when the right button comes up.
   g_signal_connect(icon_.get(), "button-press-event", G_CALLBACK(on_button), this);
@@ -90,6 +91,16 @@ gboolean GtkTray::on_button(GtkStatusIcon*, GdkEventButton* event, gpointer data
   if (opens_menu) self->popup_menu(event);
   if (self->options_.on_icon_event) self->options_.on_icon_event(*self, tray_event);
   return TRUE;
+}
+
+// The icon's window carries the id as its class, by which tray hosts sort and find it. The class is
+// written on the window as it is: gtk_status_icon_set_name would unrealize the already embedded
+// icon and map it again, and GDK then thaws updates it never froze (a Gdk-CRITICAL on every start).
+void GtkTray::name_icon_window() {
+  Display* xdisplay = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+  std::string name = options_.id;
+  XClassHint hint{name.data(), name.data()};
+  XSetClassHint(xdisplay, gtk_status_icon_get_x11_window_id(icon_.get()), &hint);
 }
 
 // Opened on a release, when no button is held any more: hence button 0.

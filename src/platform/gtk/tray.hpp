@@ -30,6 +30,7 @@ class GtkTray final : public TrayIcon {
   static gboolean on_button(GtkStatusIcon*, GdkEventButton* event, gpointer self);
   static void on_item(GtkMenuItem* item, gpointer self);
   void popup_menu(GdkEventButton* event);
+  void name_icon_window();
 
   AppHandle& app_;
   TrayIconOptions options_;

@@ -36,10 +36,10 @@ TEST(XdgSchemeRegistration, XdgMimeNamesTheEntryAndASecondStartRepointsIt) {
   ASSERT_TRUE(platform::linux::register_scheme_xdg(registration("/opt/one/ruvo-desktop"), dirs));
   EXPECT_EQ(xdg_mime_default(home), "ai.ruvo.desktop.desktop\n");
   const std::string entry = dirs.data_home + "/applications/ai.ruvo.desktop.desktop";
-  EXPECT_NE(read_file(entry).find("Exec=\"/opt/one/ruvo-desktop\" %u\n"), std::string::npos);
+  EXPECT_NE(read_file(entry).find("Exec=/opt/one/ruvo-desktop %u\n"), std::string::npos);
 
   ASSERT_TRUE(platform::linux::register_scheme_xdg(registration("/opt/two/ruvo-desktop"), dirs));
-  EXPECT_NE(read_file(entry).find("Exec=\"/opt/two/ruvo-desktop\" %u\n"), std::string::npos);
+  EXPECT_NE(read_file(entry).find("Exec=/opt/two/ruvo-desktop %u\n"), std::string::npos);
   EXPECT_EQ(read_file(dirs.config_home + "/mimeapps.list"),
             "[Default Applications]\ntext/html=firefox.desktop\nx-scheme-handler/ruvo=ai.ruvo.desktop.desktop\n");
   EXPECT_EQ(xdg_mime_default(home), "ai.ruvo.desktop.desktop\n");
