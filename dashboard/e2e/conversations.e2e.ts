@@ -192,8 +192,18 @@ describe('the conversations list', () => {
     const { page } = await openInbox('/dashboard/conversations/', { clock: START });
     await page.getByRole('link', { name: 'Conversation with Ada' }).waitFor();
     failing = true;
-    await page.clock.runFor(5_100);
-    await page.getByText("Couldn't load your conversations").waitFor();
+    // The next poll fails; move the clock on poll by poll until a failed one has come back, however long the
+    // browser takes to send it.
+    const panel = page.getByText("Couldn't load your conversations");
+    await expect
+      .poll(
+        async () => {
+          if (!(await panel.isVisible())) await page.clock.runFor(5_100);
+          return panel.isVisible();
+        },
+        { timeout: 20_000 },
+      )
+      .toBe(true);
     expect(await page.getByRole('link', { name: 'Conversation with Ada' }).count()).toBe(0);
     failing = false;
     await page.getByRole('button', { name: 'Try again' }).click();

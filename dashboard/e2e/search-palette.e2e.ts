@@ -62,10 +62,13 @@ describe('the search palette', () => {
     serveSettings(harness);
     const { page } = await openDashboard(harness, '/dashboard/', {
       shell: true,
-      prepare: async () =>
+      prepare: async () => {
         harness.api.on('GET', '/v1/dashboard/search', (request) =>
           request.query.get('q') === 'zz' ? { status: 500, json: { detail: 'down' } } : { json: HITS },
-        ),
+        );
+        // The hit opens the conversation, which reads it; what it shows is the conversation screen's own test.
+        harness.api.on('GET', '/v1/dashboard/conversations/conv%201', { status: 404, json: { detail: 'Not found' } });
+      },
     });
     await page.getByRole('button', { name: 'Search the workspace' }).click();
     const dialog = page.getByRole('dialog', { name: 'Search conversations, customers, and appointments' });
