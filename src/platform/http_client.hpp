@@ -6,9 +6,11 @@
 #include <chrono>
 #include <cstddef>
 #include <expected>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,7 +23,13 @@ struct HttpRequest {
   std::chrono::milliseconds timeout{std::chrono::seconds(30)};
   // The longest body taken, counted after any content decoding; a longer reply fails the request.
   std::size_t max_body_bytes = std::numeric_limits<std::size_t>::max();
+  // When set, the body is handed over piece by piece as it arrives (decoded) and never kept in the
+  // reply, so a large download need not fit in memory; returning false ends the request as failed.
+  std::function<bool(std::string_view)> on_body;
 };
+
+// The failure of a request whose body the receiver could not take.
+inline constexpr std::string_view kBodyNotStored = "http request failed: the reply could not be stored";
 
 // The failure of a request whose reply body is longer than its cap.
 inline std::string reply_too_large(std::size_t max_body_bytes) {

@@ -6,6 +6,7 @@
 
 #include "src/desktop/relaunch.hpp"
 #include "src/updater/minisign.hpp"
+#include "src/updater/package_file.hpp"
 #include "src/updater/package_kind.hpp"
 #include "src/updater/temp_folder.hpp"
 #include "src/updater/windows_installer_command.hpp"
@@ -13,8 +14,6 @@
 
 namespace ruvo::updater {
 namespace {
-
-std::span<const std::byte> bytes_of(std::string_view text) { return std::as_bytes(std::span(text)); }
 
 std::expected<void, std::string> write_file(const std::filesystem::path& path, std::string_view content) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -62,55 +61,70 @@ std::expected<std::optional<Release>, std::string> Updater::check() {
   return std::unexpected(last_error);
 }
 
-std::expected<std::string, std::string> Updater::download(const Release& release) {
+std::expected<PackageFile, std::string> Updater::download(const Release& release, const std::filesystem::path& to) {
+  auto file = PackageFile::create(to);
+  if (!file) return std::unexpected(file.error());
   auto reply = services_.http.get(platform::HttpRequest{
       .url = release.url,
       .headers = {{"Accept", "application/octet-stream"}},
       .timeout = services_.download_timeout,
       .max_body_bytes = kMaxPackageBytes,
+      .on_body = [&file](std::string_view piece) { return file->append(piece); },
   });
   if (!reply) return std::unexpected(reply.error());
   if (reply->status < 200 || reply->status > 299) {
     return std::unexpected("Download request failed with status: " + std::to_string(reply->status));
   }
-  return std::move(reply->body);
+  if (auto mapped = file->finish(); !mapped) return std::unexpected(mapped.error());
+  return std::move(*file);
 }
 
 std::expected<void, std::string> Updater::download_and_install(const Release& release) {
-  auto package = download(release);
-  if (!package) return std::unexpected(package.error());
-  if (auto ok = verify_minisign(bytes_of(*package), release.signature, settings_.pubkey); !ok) {
-    return std::unexpected(ok.error());
-  }
-  auto kind = detect_package_kind(bytes_of(*package), settings_.target);
-  if (!kind) return std::unexpected(kind.error());
+  // The package goes to a folder of its own as it arrives, and is checked there.
+  auto folder = make_temp_folder(services_.temp_dir, services_.random);
+  if (!folder) return std::unexpected(folder.error());
+  auto remove_folder = [&] {
+    std::error_code ignored;
+    std::filesystem::remove_all(*folder, ignored);
+  };
+  // A package whose installer did not start is not left behind.
+  auto discard = [&](std::string error) -> std::expected<void, std::string> {
+    remove_folder();
+    return std::unexpected(std::move(error));
+  };
+
+  auto package = download(release, *folder / "ruvo-desktop-update.download");
+  if (!package) return discard(package.error());
+  if (auto ok = verify_minisign(package->bytes(), release.signature, settings_.pubkey); !ok) return discard(ok.error());
+  auto kind = detect_package_kind(package->bytes(), settings_.target);
+  if (!kind) return discard(kind.error());
   platform::Process& process = services_.process;
 
   if (*kind == PackageKind::ElfExecutable) {
     // The new program takes the running one's place on disk, then starts as it was started.
     auto executable = process.executable_path();
-    if (!executable) return std::unexpected(executable.error());
-    if (auto ok = process.replace_executable(*executable, bytes_of(*package)); !ok) return std::unexpected(ok.error());
+    if (!executable) return discard(executable.error());
+    auto replaced = process.replace_executable(*executable, package->bytes());
+    remove_folder();
+    if (!replaced) return std::unexpected(replaced.error());
     return desktop::start_replacement(process, *executable);
   }
 
   PackageKind installer_kind = *kind;
-  if (*kind == PackageKind::ZipArchive) {
-    auto entry = zip_installer_entry(*package);
-    if (!entry) return std::unexpected(entry.error());
-    *package = std::move(entry->content);
-    installer_kind = entry->kind;
-  }
-  auto folder = make_temp_folder(services_.temp_dir, services_.random);
-  if (!folder) return std::unexpected(folder.error());
-  // A package whose installer did not start is not left behind.
-  auto discard = [&](std::string error) -> std::expected<void, std::string> {
-    std::error_code ignored;
-    std::filesystem::remove_all(*folder, ignored);
-    return std::unexpected(std::move(error));
-  };
   auto path = *folder / ("ruvo-desktop-update." + std::string(package_extension(installer_kind)));
-  if (auto ok = write_file(path, *package); !ok) return discard(ok.error());
+  if (*kind == PackageKind::ZipArchive) {
+    auto entry = zip_installer_entry(package->text());
+    if (!entry) return discard(entry.error());
+    installer_kind = entry->kind;
+    path = *folder / ("ruvo-desktop-update." + std::string(package_extension(installer_kind)));
+    if (auto ok = write_file(path, entry->content); !ok) return discard(ok.error());
+  } else {
+    std::error_code error;
+    std::filesystem::rename(package->path(), path, error);
+    if (error) return discard("cannot write " + path.string() + ": " + error.message());
+  }
+  std::error_code ignored;
+  std::filesystem::remove(*folder / "ruvo-desktop-update.download", ignored);
 
   auto args = process.arguments();
   auto command = installer_kind == PackageKind::WindowsInstaller

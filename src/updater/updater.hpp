@@ -12,6 +12,7 @@
 #include "src/platform/http_client.hpp"
 #include "src/platform/process.hpp"
 #include "src/platform/random_source.hpp"
+#include "src/updater/package_file.hpp"
 #include "src/updater/release_data.hpp"
 #include "src/updater/settings.hpp"
 
@@ -51,7 +52,7 @@ class Updater {
 
  private:
   Updater(UpdaterSettings settings, UpdaterServices services);
-  std::expected<std::string, std::string> download(const Release& release);
+  std::expected<PackageFile, std::string> download(const Release& release, const std::filesystem::path& to);
 
   UpdaterSettings settings_;
   UpdaterServices services_;

@@ -206,6 +206,9 @@ TEST_F(UpdateInstall, APackageThatFailsIsNeitherInstalledNorStarted) {
     }
     EXPECT_EQ(read_file(executable_), read_file(RUVO_TEST_APP_OLD)) << "the running executable is untouched";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(app_dir_), {}), 1);
+    for (const auto& entry : std::filesystem::directory_iterator(temp_.path())) {
+      EXPECT_FALSE(entry.path().filename().string().starts_with("ruvo-desktop-update-")) << "left behind: " << entry;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_FALSE(std::filesystem::exists(marker_)) << "nothing was started";
     EXPECT_NE(run.log.find(logged("WARN", "update install failed: " + error.substr(16))), std::string::npos) << run.log;

@@ -22,19 +22,30 @@ void init_curl_once() {
 
 struct BodySink {
   std::string* body;
+  const std::function<bool(std::string_view)>* on_body;
   std::size_t max_bytes;
+  std::size_t received = 0;
   bool too_large = false;
+  bool not_stored = false;
 };
 
 // Called with decoded bytes, so the cap holds for what the body becomes, not for what travelled.
 size_t append_body(char* data, size_t size, size_t count, void* user) {
   auto* sink = static_cast<BodySink*>(user);
   const std::size_t n = size * count;
-  if (n > sink->max_bytes - sink->body->size()) {
+  if (n > sink->max_bytes - sink->received) {
     sink->too_large = true;
     return 0;  // ends the transfer
   }
-  sink->body->append(data, n);
+  sink->received += n;
+  if (*sink->on_body) {
+    if (!(*sink->on_body)(std::string_view(data, n))) {
+      sink->not_stored = true;
+      return 0;
+    }
+  } else {
+    sink->body->append(data, n);
+  }
   return n;
 }
 
@@ -82,11 +93,12 @@ class CurlHttpsClient final : public HttpClient {
     curl_easy_setopt(curl, CURLOPT_USERAGENT, "ruvo-desktop");
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, append_body);
-    BodySink sink{.body = &response.body, .max_bytes = request.max_body_bytes};
+    BodySink sink{.body = &response.body, .on_body = &request.on_body, .max_bytes = request.max_body_bytes};
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
 
     CURLcode code = curl_easy_perform(curl);
     if (sink.too_large) return std::unexpected(reply_too_large(request.max_body_bytes));
+    if (sink.not_stored) return std::unexpected(std::string(kBodyNotStored));
     if (code != CURLE_OK) {
       return std::unexpected(std::string("http request failed: ") + (error[0] ? error : curl_easy_strerror(code)));
     }

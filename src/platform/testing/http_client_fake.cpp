@@ -20,7 +20,15 @@ std::expected<HttpResponse, std::string> FakeHttpClient::get(const HttpRequest& 
   if (it->second && it->second->body.size() > request.max_body_bytes) {
     return std::unexpected(reply_too_large(request.max_body_bytes));
   }
-  return it->second;
+  if (!it->second || !request.on_body) return it->second;
+  // Handed over in pieces, as a real transfer arrives.
+  constexpr std::size_t kPiece = 64 * 1024;
+  const std::string& body = it->second->body;
+  for (std::size_t at = 0; at < body.size(); at += kPiece) {
+    if (!request.on_body(std::string_view(body).substr(at, kPiece)))
+      return std::unexpected(std::string(kBodyNotStored));
+  }
+  return HttpResponse{.status = it->second->status, .body = {}};
 }
 
 std::vector<HttpRequest> FakeHttpClient::requests() const {
