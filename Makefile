@@ -10,7 +10,7 @@ BUILD_PACKAGES := build-essential cmake pkg-config libgtk-3-dev libwebkit2gtk-4.
   libcurl4-openssl-dev nlohmann-json3-dev libspdlog-dev libbrotli-dev libsodium-dev libgtest-dev libgmock-dev \
   libbenchmark-dev zlib1g-dev
 TEST_PACKAGES := xvfb xauth xdotool x11-utils webkit2gtk-driver minisign chromium gnome-keyring libsecret-tools \
-  dbus dbus-x11 openssl python3 xdg-utils trayer dunst openbox clang-format
+  dbus dbus-x11 openssl python3 xdg-utils trayer dunst openbox clang-format libclang-rt-14-dev
 
 # What the export is made of: it is built again only when one of these is newer than the stamp the last build
 # left (a fresh export has a new build id, which would re-embed the dashboard and relink the program). A removed
@@ -19,14 +19,26 @@ DASHBOARD_INPUTS := dashboard/app dashboard/components dashboard/lib dashboard/p
   dashboard/package.json dashboard/package-lock.json dashboard/next.config.ts dashboard/postcss.config.mjs \
   dashboard/tsconfig.json deployment.json
 DASHBOARD_STAMP := $(BUILD)/dashboard-export.stamp
+# The checked builds, each in its own folder: the tests under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and the fuzz targets, which `make test` runs FUZZ_TEST_SECONDS each and `make fuzz` FUZZ_SECONDS each.
+SANITIZE_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TEST_SECONDS ?= 20
+FUZZ_SECONDS ?= 600
 
-.PHONY: run test deps test-deps dashboard build check-display clean
+.PHONY: run test fuzz deps test-deps dashboard build sanitize-build fuzz-build check-display clean
 
 run: check-display deps build
 	exec ./$(BUILD)/ruvo-desktop
 
-test: deps test-deps build
-	./tests/run-all.sh $(BUILD)
+test: deps test-deps build sanitize-build
+	@$(MAKE) --no-print-directory fuzz-build FUZZ_RUN_SECONDS=$(FUZZ_TEST_SECONDS)
+	RUVO_SANITIZE_BUILD=$(SANITIZE_BUILD) RUVO_FUZZ_BUILD=$(FUZZ_BUILD) ./tests/run-all.sh $(BUILD)
+
+# Every fuzz target for FUZZ_SECONDS, side by side; what they find stays in $(FUZZ_BUILD)/tests/fuzz.
+fuzz: deps test-deps
+	@$(MAKE) --no-print-directory fuzz-build FUZZ_RUN_SECONDS=$(FUZZ_SECONDS)
+	ctest --test-dir $(FUZZ_BUILD) -R '^fuzz[.]' -j$(JOBS) --output-on-failure
 
 deps:
 	@./tools/ensure-packages.sh $(BUILD_PACKAGES)
@@ -49,6 +61,14 @@ build: dashboard
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j$(JOBS)
 
+sanitize-build: dashboard
+	cmake -S . -B $(SANITIZE_BUILD) -DRUVO_SANITIZE=ON $(CMAKE_FLAGS)
+	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+
+fuzz-build:
+	cmake -S . -B $(FUZZ_BUILD) -DRUVO_FUZZ=ON -DRUVO_FUZZ_SECONDS=$(FUZZ_RUN_SECONDS) $(CMAKE_FLAGS)
+	cmake --build $(FUZZ_BUILD) -j$(JOBS) --target fuzz_targets
+
 check-display:
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
 	  echo "make run: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)."; \
@@ -57,4 +77,4 @@ check-display:
 	fi
 
 clean:
-	rm -rf $(BUILD) dashboard/out dashboard/.next
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) dashboard/out dashboard/.next

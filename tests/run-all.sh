@@ -12,6 +12,20 @@ e2e_deployment=$(realpath "${RUVO_E2E_DEPLOYMENT:-$root/tests/deployment.test.js
 echo "== shell: unit and real-window tests (ctest)"
 ctest --test-dir "$root/$build" --output-on-failure -j"$(nproc)" || status=1
 
+# The checked builds, when the caller built them (make test does): the C++ tests other than the real-window
+# ones under the sanitizers, and each fuzz target for the time its build was configured with.
+if [[ -n "${RUVO_SANITIZE_BUILD:-}" ]]; then
+  echo "== shell: tests under AddressSanitizer and UndefinedBehaviorSanitizer (ctest)"
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+    LSAN_OPTIONS=suppressions="$root/tests/sanitizer-leaks.supp":print_suppressions=0 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir "$root/$RUVO_SANITIZE_BUILD" --output-on-failure -j"$(nproc)" -E '^(e2e|layout|build)[.]' || status=1
+fi
+if [[ -n "${RUVO_FUZZ_BUILD:-}" ]]; then
+  echo "== shell: fuzz targets (ctest)"
+  ctest --test-dir "$root/$RUVO_FUZZ_BUILD" --output-on-failure -j"$(nproc)" -R '^fuzz[.]' || status=1
+fi
+
 if [[ -f "$root/dashboard/package.json" ]]; then
   echo "== dashboard: unit tests (vitest)"
   (cd "$root/dashboard" && npm test --silent) || status=1
