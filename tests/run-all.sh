@@ -17,7 +17,6 @@ ctest --test-dir "$root/$build" --output-on-failure -j"$(nproc)" || status=1
 if [[ -n "${RUVO_SANITIZE_BUILD:-}" ]]; then
   echo "== shell: tests under AddressSanitizer and UndefinedBehaviorSanitizer (ctest)"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
-    LSAN_OPTIONS=suppressions="$root/tests/sanitizer-leaks.supp":print_suppressions=0 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$root/$RUVO_SANITIZE_BUILD" --output-on-failure -j"$(nproc)" -E '^(e2e|layout|build)[.]' || status=1
 fi
