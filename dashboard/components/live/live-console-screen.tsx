@@ -1,9 +1,8 @@
 'use client';
 
-import { ArrowLeft } from 'lucide-react';
-import Link from 'next/link';
 import { usePathname, useSearchParams } from 'next/navigation';
 import { useEffect, useRef } from 'react';
+import { BackToConversations } from '@/components/conversations/back-to-conversations';
 import { ChannelBadge } from '@/components/conversations/channel-badge';
 import { EmotionBadge } from '@/components/conversations/emotion-badge';
 import { TonePill } from '@/components/conversations/tone-pill';
@@ -32,9 +31,7 @@ function NoSession() {
       <p className="ruvo-eyebrow">No session selected</p>
       <h1 className="ruvo-serif text-heading text-ruvo-text">Open this page with a session id.</h1>
       <p className="text-body text-ruvo-text-secondary">Open this page from a live website chat in your inbox.</p>
-      <Link href={routePath('conversations')} className="text-body font-medium text-ruvo-brass hover:text-ruvo-text">
-        ← Back to conversations
-      </Link>
+      <BackToConversations inCard />
     </Card>
   );
 }
@@ -88,13 +85,7 @@ function LiveSession({ sessionId }: { sessionId: string }) {
   return (
     <>
       <div className="flex flex-wrap items-center justify-between gap-3">
-        <Link
-          href={routePath('conversations')}
-          className="inline-flex min-h-11 items-center gap-1.5 text-body text-ruvo-text-secondary hover:text-ruvo-text"
-        >
-          <ArrowLeft aria-hidden="true" className="size-4" />
-          Back
-        </Link>
+        <BackToConversations />
         <span className="flex items-center gap-2">
           <span data-live-status={status}>
             <TonePill tone={badge.tone}>{badge.label}</TonePill>
