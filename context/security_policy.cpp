@@ -66,6 +66,9 @@ bool same_name(std::string_view a, std::string_view b) {
 std::string content_security_policy(const DeploymentSettings& d) {
   auto https = [](std::string_view host) { return "https://" + std::string(host); };
   auto https_subdomains = [](std::string_view domain) { return "https://*." + std::string(domain); };
+  // An https source does not match a wss: address, so the live console's socket needs its own entries.
+  auto wss = [](std::string_view host) { return "wss://" + std::string(host); };
+  auto wss_subdomains = [](std::string_view domain) { return "wss://*." + std::string(domain); };
   const std::string ipc(d.ipc_origin);
   const std::vector<Directive> directives = {
       {"default-src", {"'self'", "ipc:", ipc}},
@@ -76,8 +79,8 @@ std::string content_security_policy(const DeploymentSettings& d) {
       {"worker-src", {"'self'", "blob:"}},
       {"connect-src",
        {"'self'", "ipc:", ipc, https(d.web_domain), https_subdomains(d.web_domain), https(d.api_host),
-        https_subdomains(d.cloud_platform_domain), https(d.payment_api_host), https(d.geocoder_host),
-        https_subdomains(d.tile_domain)}},
+        https_subdomains(d.cloud_platform_domain), wss(d.api_host), wss_subdomains(d.cloud_platform_domain),
+        https(d.payment_api_host), https(d.geocoder_host), https_subdomains(d.tile_domain)}},
       {"frame-src", {"'self'", https(d.web_domain), https_subdomains(d.web_domain)}},
       {"media-src", {"'self'", "blob:", "data:", https(d.api_host)}},
       // A form posts its fields to the application only, never to an outside server.

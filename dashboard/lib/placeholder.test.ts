@@ -33,3 +33,13 @@ describe('placeholder routes', () => {
     expect(placeholderValue('conversation', link.pathname, link.search)).toBe('c?&=#1');
   });
 });
+
+describe('the live console address', () => {
+  it.each([
+    ['/dashboard/live/s%2F9/', '?sessionId=other', 's/9'],
+    ['/dashboard/live/_/', '?sessionId=s%201', 's 1'],
+    ['/dashboard/live/_/', '', undefined],
+  ])('%s%s reads %j', (pathname, search, expected) => {
+    expect(placeholderValue('live', pathname, search)).toBe(expected);
+  });
+});

@@ -30,7 +30,8 @@ TEST(ContentSecurityPolicy, HasTheEightDirectivesInOrderWithTheDeploymentsHosts)
             "style-src 'self' 'unsafe-inline'; "
             "worker-src 'self' blob:; "
             "connect-src 'self' ipc: https://ipc.localhost https://ruvo.ai https://*.ruvo.ai https://api.ruvo.ai "
-            "https://*.onrender.com https://api.stripe.com https://nominatim.openstreetmap.org "
+            "https://*.onrender.com wss://api.ruvo.ai wss://*.onrender.com https://api.stripe.com "
+            "https://nominatim.openstreetmap.org "
             "https://*.tile.openstreetmap.org; "
             "frame-src 'self' https://ruvo.ai https://*.ruvo.ai; media-src 'self' blob: data: https://api.ruvo.ai; "
             "form-action 'self'");
@@ -47,6 +48,23 @@ TEST(MediaPolicy, MediaComesFromTheApplicationBlobDataAndTheApiServiceOnly) {
   EXPECT_TRUE(end == policy.size() || policy.compare(end, 1, ";") == 0) << policy;
   EXPECT_TRUE(at == 0 || policy.compare(at - 2, 2, "; ") == 0) << policy;
   EXPECT_EQ(policy.find("media-src", end), std::string::npos) << policy;
+}
+
+// The live console talks to the API service over a WebSocket: an https source never matches a wss: address, so
+// the service's host and its platform's subdomains are listed in both forms, and no other host gets a socket.
+TEST(ConnectPolicy, TheApiServiceHostsAcceptSecureSockets) {
+  const std::string policy = content_security_policy(test_deployment());
+  const auto start = policy.find("connect-src ");
+  ASSERT_NE(start, std::string::npos) << policy;
+  const std::string connect = policy.substr(start, policy.find(';', start) - start);
+  for (const char* source : {" https://api.ruvo.ai", " wss://api.ruvo.ai", " https://*.onrender.com",
+                             " wss://*.onrender.com"}) {
+    EXPECT_NE(connect.find(std::string(source) + " "), std::string::npos) << source << " in " << connect;
+  }
+  std::size_t sockets = 0;
+  for (auto at = connect.find("wss:"); at != std::string::npos; at = connect.find("wss:", at + 1)) ++sockets;
+  EXPECT_EQ(sockets, 2u) << connect;
+  EXPECT_EQ(connect.find("ws://"), std::string::npos) << connect;
 }
 
 TEST(PolicyWithScriptHashes, AppendsToScriptSrcAndKeepsEveryOtherDirective) {

@@ -234,5 +234,66 @@ class OfflineConversations(app.WithKeyring):
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
 
 
+
+CALL_ROW = "[data-call='call-example-1']"
+PANEL_HEADINGS = f"return [...document.querySelectorAll(\"{CALL_ROW} [data-call-panel] h3\")].map(h => h.textContent)"
+TOASTS = "return [...document.querySelectorAll('[data-toast-region] [role=status]')].map(t => t.textContent)"
+# The status and mode pills of the live console, and its line for a dashboard without the Ruvo service.
+LIVE_STATE = """
+const status = document.querySelector('[data-live-status]');
+const line = [...document.querySelectorAll('[data-screen=live] p[role=status]')].map(p => p.textContent).join(' ');
+return status ? {status: status.textContent, line} : null;
+"""
+
+
+class OfflineCallsAndConsole(app.WithKeyring):
+    """The call log and the live console of a new user on the embedded default."""
+
+    def setUp(self):
+        super().setUp()
+        self.downloads = app.download_folder(self.home)
+
+    def test_the_example_call_opens_to_its_recording_and_notes_and_export_needs_the_service(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/calls/")
+        row = session.wait_for(f"const r = document.querySelector(\"{CALL_ROW}\"); return r && r.textContent",
+                               timeout=30)
+        self.assertIn("Example missed-call text-back", row)
+        self.assertIn("Kitchen sink backup", row)
+        # Clicked from the page's script: a new user's guided tour lies over the page.
+        session.execute(f"document.querySelector(\"{CALL_ROW} button[aria-expanded]\").click()")
+        headings = session.wait_for(f"const h = ({PANEL_HEADINGS[7:]}); return h.length && h", timeout=10)
+        self.assertEqual(headings, ["Recording", "Summary", "Intent signals", "Transcript"])
+        panel = session.execute(f"return document.querySelector(\"{CALL_ROW} [data-call-panel]\").textContent")
+        for text in ["Booked Tuesday 2 pm", "book", "drain", "Customer: Hi, my kitchen sink is backing up."]:
+            self.assertIn(text, panel)
+        self.assertTrue(session.execute(
+            f"return !!document.querySelector(\"{CALL_ROW} button[aria-label='Play recording']\")"))
+        # The example recording is empty: once the audio has said so, the logged length still stands.
+        session.wait_for(f"const a = document.querySelector(\"{CALL_ROW} audio\"); "
+                         "return !!a && (a.readyState >= 1 || !!a.error)", timeout=10)
+        self.assertEqual(session.execute("return document.querySelector('[data-read-out]').textContent"), "0:42")
+
+        session.execute("[...document.querySelectorAll('button')].find(b => b.textContent.trim() === 'Export').click()")
+        toasts = session.wait_for(f"const t = ({TOASTS[7:]}); return t.some(x => x.includes(\"Couldn't export\")) && t",
+                                  timeout=10)
+        self.assertTrue(any("Export needs the Ruvo service." in toast for toast in toasts), toasts)
+        self.assertEqual(sorted(self.downloads.iterdir()), [])
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+    def test_the_live_console_opens_no_socket_and_says_it_needs_the_service(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/live/_/?sessionId=demo-session")
+        state = session.wait_for(f"{LIVE_STATE} ", timeout=30)
+        self.assertEqual(state["status"], "Closed")
+        self.assertIn("The live console needs a connection to Ruvo.", state["line"])
+        self.assertTrue(session.execute(
+            "return document.querySelector('textarea').disabled && "
+            "document.querySelector('[data-live-transcript]').textContent === 'No transcript yet.'"))
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -24,11 +24,7 @@ CSV = "id,name\nc1,Ada\n"
 class Downloads(app.RealWindowCase):
     def setUp(self):
         super().setUp()
-        self.downloads = self.home.path / "Downloads"
-        self.downloads.mkdir()
-        config = self.home.path / ".config"
-        config.mkdir(parents=True, exist_ok=True)
-        (config / "user-dirs.dirs").write_text('XDG_DOWNLOAD_DIR="$HOME/Downloads"\n')
+        self.downloads = app.download_folder(self.home)
         self.driven = self.drive(settle=False)
         self.session = self.driven.session
 

@@ -1,7 +1,6 @@
 'use client';
 
-import { ArrowLeft, Send } from 'lucide-react';
-import Link from 'next/link';
+import { Send } from 'lucide-react';
 import { usePathname, useSearchParams } from 'next/navigation';
 import useSWR from 'swr';
 import { AssigneePicker } from '@/components/list-tools/assignee-picker';
@@ -28,6 +27,7 @@ import { cents, relativeTime } from '@/lib/format';
 import { telHref } from '@/lib/phone';
 import { placeholderValue } from '@/lib/placeholder';
 import { routePath } from '@/lib/routes';
+import { BackToConversations } from './back-to-conversations';
 import { ChannelBadge } from './channel-badge';
 import { ConversationComposer } from './conversation-composer';
 import { ConversationThread } from './conversation-thread';
@@ -44,9 +44,7 @@ function Unavailable() {
       <p className="text-body text-ruvo-text-secondary">
         It may have been archived, or you may not have access. Try going back and refreshing the list.
       </p>
-      <Link href={routePath('conversations')} className="text-body font-medium text-ruvo-brass hover:text-ruvo-text">
-        ← Back to conversations
-      </Link>
+      <BackToConversations inCard />
     </Card>
   );
 }
@@ -116,13 +114,7 @@ export function ConversationDetailScreen() {
   return (
     <PageContainer {...frame}>
       <div className="flex items-center justify-between gap-3">
-        <Link
-          href={routePath('conversations')}
-          className="inline-flex min-h-11 items-center gap-1.5 text-body text-ruvo-text-secondary hover:text-ruvo-text"
-        >
-          <ArrowLeft aria-hidden="true" className="size-4" />
-          Back
-        </Link>
+        <BackToConversations />
         <span data-status={status.tone} className="flex items-center gap-2 text-body text-ruvo-text">
           <span aria-hidden="true" className={cn('size-2 rounded-full', DOTS[status.tone as keyof typeof DOTS])} />
           {status.label}

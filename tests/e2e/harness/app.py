@@ -306,3 +306,14 @@ def wait_until(predicate, timeout=10, interval=0.1):
             return value
         time.sleep(interval)
     return predicate()
+
+
+def download_folder(home):
+    """Makes ~/Downloads the user's download folder in `home` (as the desktop's user-dirs file names it) and returns
+    it, empty."""
+    downloads = home.path / "Downloads"
+    downloads.mkdir()
+    config = home.path / ".config"
+    config.mkdir(parents=True, exist_ok=True)
+    (config / "user-dirs.dirs").write_text('XDG_DOWNLOAD_DIR="$HOME/Downloads"\n')
+    return downloads

@@ -1,5 +1,5 @@
 import { Suspense } from 'react';
-import { PlaceholderRouteLoading } from '@/components/placeholder-route-loading';
+import { LiveConsoleScreen } from '@/components/live/live-console-screen';
 import { RouteLoading } from '@/components/route-loading';
 
 export const dynamicParams = false;
@@ -11,7 +11,7 @@ export function generateStaticParams() {
 export default function Page() {
   return (
     <Suspense fallback={<RouteLoading route="live" />}>
-      <PlaceholderRouteLoading route="live" />
+      <LiveConsoleScreen />
     </Suspense>
   );
 }
