@@ -13,3 +13,14 @@ describe('values in request paths', () => {
 describe('request bodies and options', () => {
   itSendsRequests(make, [['voiceSettings', (api) => api.voiceSettings(), { ignoreUnauthorized: true }]]);
 });
+
+describe('the voice screen calls', () => {
+  itRequestsPaths(make, [
+    ['deleteVoiceRule', (api) => api.deleteVoiceRule(hostile), `${D}/voice/rules/${encoded}`],
+    ['forwardingTest', (api) => api.forwardingTest(), `${D}/byo-number/forwarding-test?minutes=15`],
+  ]);
+  itSendsRequests(make, [
+    ['voiceProviders', (api) => api.voiceProviders(), { ignoreUnauthorized: true }],
+    ['placeVoiceTestCall', (api) => api.placeVoiceTestCall(), { method: 'POST' }],
+  ]);
+});
