@@ -80,9 +80,7 @@ export function EnginePanel({
                 </span>
               </span>
               <span className="text-body text-ruvo-text-secondary">{item.description}</span>
-              {item.available || !item.detail ? null : (
-                <span className="text-label text-ruvo-warn">{item.detail}</span>
-              )}
+              {item.available || !item.detail ? null : <span className="text-label text-ruvo-warn">{item.detail}</span>}
               {item.supports_voice_cloning ? <span className="text-label text-ruvo-brass"> Voice cloning</span> : null}
             </button>
           );

@@ -4,12 +4,7 @@ import { useState, type FormEvent } from 'react';
 import { SettingsField, SettingsInput } from '@/components/settings/settings-field';
 import { Button } from '@/components/ui/button';
 import { SAVING_LABEL } from '@/lib/settings/save';
-import {
-  canSaveRule,
-  RESPONSE_MAX_LENGTH,
-  TRIGGER_MAX_LENGTH,
-  type PhraseRuleDraft,
-} from '@/lib/voice/phrase-rules';
+import { canSaveRule, RESPONSE_MAX_LENGTH, TRIGGER_MAX_LENGTH, type PhraseRuleDraft } from '@/lib/voice/phrase-rules';
 
 export interface PhraseRuleFormProps {
   initial: PhraseRuleDraft;

@@ -99,8 +99,8 @@ export function PhraseRules() {
             Phrase rules
           </h3>
           <p className="text-body text-ruvo-text-secondary">
-            Tell Ruvo exactly what to say in the situations you care about most -- the bot consults this list every
-            call before it improvises.
+            Tell Ruvo exactly what to say in the situations you care about most -- the bot consults this list every call
+            before it improvises.
           </p>
         </div>
         <Button kind="ghost" onClick={() => setEditor({ kind: 'create' })}>
@@ -121,7 +121,7 @@ export function PhraseRules() {
         <p className="text-body text-ruvo-text-muted">Loading rules...</p>
       ) : rules.length === 0 ? (
         <p className="text-body text-ruvo-text-muted">
-          No phrase rules yet.  Add one to give Ruvo a scripted line for after-hours emergencies, quote requests, or
+          No phrase rules yet. Add one to give Ruvo a scripted line for after-hours emergencies, quote requests, or
           anywhere else you want exact wording.
         </p>
       ) : (
@@ -142,7 +142,11 @@ export function PhraseRules() {
                   />
                 </li>
               ) : (
-                <li key={rule.id} data-rule={rule.id} className="ruvo-ledger-row flex flex-wrap items-start gap-3 px-3 py-2">
+                <li
+                  key={rule.id}
+                  data-rule={rule.id}
+                  className="ruvo-ledger-row flex flex-wrap items-start gap-3 px-3 py-2"
+                >
                   <div className="flex min-w-0 flex-1 flex-col gap-0.5">
                     <span className="font-semibold text-ruvo-text">If: {rule.trigger}</span>
                     <span className="text-body text-ruvo-text-secondary">“{rule.response}”</span>
@@ -158,7 +162,11 @@ export function PhraseRules() {
                     >
                       {rule.enabled ? 'Disable' : 'Enable'}
                     </Button>
-                    <Button kind="ghost" aria-label="Edit rule" onClick={() => setEditor({ kind: 'edit', id: rule.id })}>
+                    <Button
+                      kind="ghost"
+                      aria-label="Edit rule"
+                      onClick={() => setEditor({ kind: 'edit', id: rule.id })}
+                    >
                       <Pencil aria-hidden="true" className="size-4" />
                     </Button>
                     <Button kind="ghost" aria-label="Delete rule" onClick={() => void remove(rule)}>

@@ -29,7 +29,11 @@ export function VoiceChoiceSection(props: VoiceChoiceSectionProps) {
           Pick a male or female voice. Callers hear this on every call. Voice cloning stays off until you turn it on
           separately.
         </p>
-        <div role="radiogroup" aria-label="Voice gender" className="inline-flex self-start rounded-full border border-ruvo-border p-1">
+        <div
+          role="radiogroup"
+          aria-label="Voice gender"
+          className="inline-flex self-start rounded-full border border-ruvo-border p-1"
+        >
           {GENDERS.map((item) => (
             <button
               key={item}
@@ -74,7 +78,11 @@ export function VoiceChoiceSection(props: VoiceChoiceSectionProps) {
                   onClick={() => onSample(voice)}
                   className="inline-flex min-h-11 items-center gap-1.5 self-start text-body font-medium text-ruvo-brass hover:text-ruvo-text"
                 >
-                  {playing ? <Pause aria-hidden="true" className="size-4" /> : <Play aria-hidden="true" className="size-4" />}
+                  {playing ? (
+                    <Pause aria-hidden="true" className="size-4" />
+                  ) : (
+                    <Play aria-hidden="true" className="size-4" />
+                  )}
                   {playing ? ' Pause' : 'Play sample'}
                 </button>
                 <span className="text-label text-ruvo-text-muted">{voice.costNote}</span>

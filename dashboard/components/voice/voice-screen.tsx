@@ -90,27 +90,35 @@ export function VoiceScreen() {
   const saveVoice = (next: VoiceChoice) => {
     setChoice(next);
     void voiceSaver.save(voiceSaveBody(next), {
-        success: {
-          kind: 'success',
-          title: 'Voice saved',
-          description: 'Callers will hear this on the next call. Cloning stays off.',
-        },
-        errorTitle: "Couldn't save voice",
-        errorFallback: saveFallback,
-      });
+      success: {
+        kind: 'success',
+        title: 'Voice saved',
+        description: 'Callers will hear this on the next call. Cloning stays off.',
+      },
+      errorTitle: "Couldn't save voice",
+      errorFallback: saveFallback,
+    });
   };
 
   const saveGreeting = async () => {
     if (greetingSaver.saving) return;
     const text = greeting.trim();
     if (!text) {
-      toast({ kind: 'warn', title: "Greeting can't be empty", description: 'Type the line you want Ruvo to say first.' });
+      toast({
+        kind: 'warn',
+        title: "Greeting can't be empty",
+        description: 'Type the line you want Ruvo to say first.',
+      });
       return;
     }
     const outcome = await greetingSaver.save(
       { voice_greeting: text, voice_persona: choice.persona },
       {
-        success: { kind: 'success', title: 'Greeting saved', description: 'Ruvo will use the new opener on the next call.' },
+        success: {
+          kind: 'success',
+          title: 'Greeting saved',
+          description: 'Ruvo will use the new opener on the next call.',
+        },
         errorTitle: "Couldn't save greeting",
         errorFallback: saveFallback,
       },
@@ -146,7 +154,11 @@ export function VoiceScreen() {
       voiceId: choice.voiceId,
       onError: player.previewFailed,
     });
-    toast({ kind: 'info', title: 'Playing the greeting here', description: `Preview only, not a phone call · ${engine}` });
+    toast({
+      kind: 'info',
+      title: 'Playing the greeting here',
+      description: `Preview only, not a phone call · ${engine}`,
+    });
   };
 
   const callMyPhone = async () => {
@@ -170,7 +182,11 @@ export function VoiceScreen() {
         description: `Answer ${formatPhone(reply?.to || phone)} to hear the greeting.`,
       });
     } catch (error) {
-      toast({ kind: 'error', title: "Couldn't place the test call", description: messageOr(error, 'Please try again.') });
+      toast({
+        kind: 'error',
+        title: "Couldn't place the test call",
+        description: messageOr(error, 'Please try again.'),
+      });
     } finally {
       callingRef.current = false;
       setCalling(false);

@@ -15,10 +15,7 @@ describe('request bodies and options', () => {
 });
 
 describe('the voice screen calls', () => {
-  itRequestsPaths(make, [
-    ['deleteVoiceRule', (api) => api.deleteVoiceRule(hostile), `${D}/voice/rules/${encoded}`],
-    ['forwardingTest', (api) => api.forwardingTest(), `${D}/byo-number/forwarding-test?minutes=15`],
-  ]);
+  itRequestsPaths(make, [['deleteVoiceRule', (api) => api.deleteVoiceRule(hostile), `${D}/voice/rules/${encoded}`]]);
   itSendsRequests(make, [
     ['voiceProviders', (api) => api.voiceProviders(), { ignoreUnauthorized: true }],
     ['placeVoiceTestCall', (api) => api.placeVoiceTestCall(), { method: 'POST' }],

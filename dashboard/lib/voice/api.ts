@@ -14,8 +14,6 @@ export function voiceApi(apiFetch: ApiFetch, uploadChatterboxClone: <T = unknown
     setVoiceDefaultEngine: <T = unknown>(engine: string | null) =>
       apiFetch<T>(`${D}/voice/settings`, withBody('PUT', { default_engine: engine })),
     placeVoiceTestCall: <T = unknown>() => apiFetch<T>(`${D}/voice/test-call`, post()),
-    forwardingTest: <T = unknown>(minutes = 15) =>
-      apiFetch<T>(`${D}/byo-number/forwarding-test?minutes=${Math.trunc(minutes)}`),
     installChatterbox: <T = unknown>() => apiFetch<T>(`${D}/voice/chatterbox/install`, post()),
     chatterboxStatus: <T = unknown>() => apiFetch<T>(`${D}/voice/chatterbox/status`),
     uploadChatterboxClone: <T = unknown>(file: Blob) => uploadChatterboxClone<T>(file),

@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { agentNumber, forwardingLine, forwardingToast, hasAgentNumber, numberStatus } from './number-card';
+import { formatPhone } from '../phone';
+import { agentNumber, forwardingCodes, forwardingToast, hasAgentNumber, numberStatus } from './number-card';
 
 const line = (phone_number: string, fields: Record<string, string> = {}) => ({
   phone_number,
@@ -16,7 +17,11 @@ describe('the agent number', () => {
       [line('+13035550100', { purpose: 'owner_business' }), line('+13035550199')],
       '+13035550199',
     ],
-    ['the owner line only when no other active one', [line('+13035550100', { purpose: 'owner_business' })], '+13035550100'],
+    [
+      'the owner line only when no other active one',
+      [line('+13035550100', { purpose: 'owner_business' })],
+      '+13035550100',
+    ],
     [
       'not an inactive one over the owner line',
       [line('+13035550100', { purpose: 'owner_business' }), line('+13035550199', { status: 'grace' })],
@@ -47,22 +52,27 @@ describe('the forwarding test', () => {
       { seen: true, from_number: '+13035550123', window_minutes: 15 },
       'success',
       'Ruvo saw +13035550123 in the last 15 minutes.',
-      'Seen +13035550123 in the last 15 min',
     ],
-    [
-      { seen: true, from_number: null, window_minutes: 15 },
-      'success',
-      'Ruvo saw a caller in the last 15 minutes.',
-      'Seen a caller in the last 15 min',
-    ],
+    [{ seen: true, from_number: null, window_minutes: 15 }, 'success', 'Ruvo saw a caller in the last 15 minutes.'],
     [
       { seen: false, from_number: null, window_minutes: 10 },
       'info',
       'Call your shop number from another phone, then tap Test my forwarding again.',
-      'No inbound in the last 10 min',
     ],
-  ])('%j', (result, kind, description, text) => {
-    expect(forwardingToast(result)).toMatchObject({ kind, description });
-    expect(forwardingLine(result)).toBe(text);
+  ])('%j', (result, kind, description) => expect(forwardingToast(result)).toMatchObject({ kind, description }));
+});
+
+describe('the number and its codes', () => {
+  it('shows +1 (415) 555-0100 as (415) 555-0100 with its three codes', () => {
+    expect(formatPhone('+1 (415) 555-0100')).toBe('(415) 555-0100');
+    expect(forwardingCodes('+1 (415) 555-0100').map((item) => [item.label, item.code])).toEqual([
+      ['Forward on no-answer', '**61*14155550100#'],
+      ['Forward on busy', '**67*14155550100#'],
+      ['Forward when declined', '**62*14155550100#'],
+    ]);
+  });
+
+  it('shows a 12-digit foreign number as stored', () => {
+    expect(formatPhone(' +44 20 7946 0000 ')).toBe('+44 20 7946 0000');
   });
 });

@@ -1,6 +1,8 @@
 // The number card of the voice screen: which of the workspace's numbers Ruvo answers on, the card's status pill,
 // the three forwarding codes and the texts of a forwarding test.
 import type { ToastInput } from '../toasts';
+import { FORWARDING_TEST_MINUTES } from '../forms/byo-number';
+import { buildDialCode } from '../forms/dial-codes';
 import type { ChannelPhoneNumber, ForwardingTestResult } from './types';
 
 const digitsOf = (value: unknown) => (typeof value === 'string' ? value.replace(/\D/g, '') : '');
@@ -32,7 +34,10 @@ export const FORWARDING_CODES = [
   { prefix: '**62', label: 'Forward when declined' },
 ] as const;
 
-export const FORWARDING_MINUTES = 15;
+/** The three codes for a number, each with its label. */
+export function forwardingCodes(number: string) {
+  return FORWARDING_CODES.map((item) => ({ ...item, code: buildDialCode(item.prefix, number) }));
+}
 
 /** The toast of a forwarding test's reply. */
 export function forwardingToast(result: ForwardingTestResult): ToastInput {
@@ -40,7 +45,7 @@ export function forwardingToast(result: ForwardingTestResult): ToastInput {
     return {
       kind: 'success',
       title: 'Forwarding is working',
-      description: `Ruvo saw ${result.from_number || 'a caller'} in the last ${result.window_minutes} minutes.`,
+      description: `Ruvo saw ${result.from_number || 'a caller'} in the last ${result.window_minutes ?? FORWARDING_TEST_MINUTES} minutes.`,
     };
   }
   return {
@@ -48,13 +53,6 @@ export function forwardingToast(result: ForwardingTestResult): ToastInput {
     title: 'No test call yet',
     description: 'Call your shop number from another phone, then tap Test my forwarding again.',
   };
-}
-
-/** The line kept under the test button after a reply. */
-export function forwardingLine(result: ForwardingTestResult): string {
-  return result.seen
-    ? `Seen ${result.from_number || 'a caller'} in the last ${result.window_minutes} min`
-    : `No inbound in the last ${result.window_minutes} min`;
 }
 
 /** A count from a reply: a finite number, else 0. */

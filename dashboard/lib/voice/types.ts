@@ -34,8 +34,8 @@ export interface ReportSummary {
 
 export interface ForwardingTestResult {
   seen: boolean;
-  from_number: string | null;
-  window_minutes: number;
+  from_number?: string | null;
+  window_minutes?: number;
 }
 
 export interface TestCallReply {
