@@ -23,7 +23,10 @@ export function PhraseRuleForm({ initial, mode, saving, onSave, onCancel }: Phra
     if (canSaveRule(draft) && !saving) onSave(draft);
   };
   return (
+    // The bounds only guide the number box: an empty or zero entry becomes the default and the service holds the
+    // rest to its range, so the browser must not refuse the form over it.
     <form
+      noValidate
       onSubmit={submit}
       data-rule-form={mode}
       className="ruvo-glass flex flex-col gap-3 p-4"

@@ -27,7 +27,7 @@ function pageSpeech(): PlayerSpeech | null {
 
 function pageEnv(notify: PlayerEnv['notify']): PlayerEnv {
   return {
-    speech: pageSpeech(),
+    speech: pageSpeech,
     makeUtterance: (text) => new SpeechSynthesisUtterance(text) as unknown as PlayerUtterance,
     makeAudio: () => {
       const audio = new Audio();
@@ -70,7 +70,7 @@ export function useVoicePreviewPlayer(selection: PreviewSelection) {
       voiceForPersona: (persona: VoicePersonaId): DeviceVoice | null => player.voiceForPersona(persona),
       setEngine: player.setEngine,
       previewItem,
-      previewUnavailable: player.previewUnavailable(),
+      previewUnavailable: player.previewUnavailable,
       previewFailed: player.previewFailed,
     }),
     [state, speak, previewItem, player],

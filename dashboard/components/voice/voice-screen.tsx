@@ -128,7 +128,7 @@ export function VoiceScreen() {
 
   const pickPersona = (persona: VoicePersonaId) => {
     setChoice((current) => ({ ...current, persona }));
-    if (player.previewUnavailable) return;
+    if (player.previewUnavailable()) return;
     const item = personaItem(persona);
     if (player.playingId === item) {
       player.stop();
@@ -140,7 +140,7 @@ export function VoiceScreen() {
   };
 
   const hearGreeting = () => {
-    if (player.previewUnavailable) {
+    if (player.previewUnavailable()) {
       toast({
         kind: 'warn',
         title: 'Preview unavailable in this browser',

@@ -60,8 +60,9 @@ function setUp({ speech = null, providers = async () => ({}) }: Options = {}) {
   const requests: { text: string; engine: string; voiceId: string; signal: AbortSignal; settle: Deferred }[] = [];
   const revoked: string[] = [];
   let urls = 0;
+  let present = speech;
   const env: PlayerEnv = {
-    speech,
+    speech: () => present,
     makeUtterance: (text) =>
       ({
         text,
@@ -87,7 +88,10 @@ function setUp({ speech = null, providers = async () => ({}) }: Options = {}) {
   };
   const player = createVoicePreviewPlayer(env);
   player.start();
-  return { player, audio, toasts, requests, revoked };
+  const dropSpeech = () => {
+    present = null;
+  };
+  return { player, audio, toasts, requests, revoked, dropSpeech };
 }
 
 interface Deferred {
@@ -161,6 +165,17 @@ describe('previewItem', () => {
     player.previewItem('quote', 'Happy to help with a quote.', 'Quote request', selection);
     expect(toasts).toEqual([PREVIEW_UNAVAILABLE]);
     expect(audio.src).toBe('');
+  });
+
+  it('warns once speech synthesis goes away after the browser engine was chosen', () => {
+    const { speech, spoken } = fakeSpeech();
+    const { player, toasts, dropSpeech } = setUp({ speech });
+    player.setEngine('browser');
+    dropSpeech();
+    player.previewItem('quote', 'Happy to help with a quote.', 'Quote request', selection);
+    expect(toasts).toEqual([PREVIEW_UNAVAILABLE]);
+    expect(spoken).toEqual([]);
+    expect(player.state().speechUnsupported).toBe(true);
   });
 
   it('names the engine in the warning of a failed preview', async () => {

@@ -39,8 +39,8 @@ export interface PlayerSpeech {
 }
 
 export interface PlayerEnv {
-  /** The page's speech synthesis; null where the page has none. */
-  speech: PlayerSpeech | null;
+  /** The page's speech synthesis as it is now; null where the page has none (it may also go away later). */
+  speech(): PlayerSpeech | null;
   makeUtterance(text: string): PlayerUtterance;
   makeAudio(): PlayerAudio;
   previewVoice(text: string, engine: string, voiceId: string, signal: AbortSignal): Promise<{ audio: Blob }>;
@@ -113,7 +113,7 @@ export function createVoicePreviewPlayer(env: PlayerEnv): VoicePreviewPlayer {
     voices: [],
     speaking: false,
     voicesReady: false,
-    speechUnsupported: env.speech === null,
+    speechUnsupported: env.speech() === null,
     playingId: null,
     engine: STUDIO_ENGINE,
     providers: null,
@@ -146,7 +146,7 @@ export function createVoicePreviewPlayer(env: PlayerEnv): VoicePreviewPlayer {
 
   const silence = () => {
     generation += 1;
-    env.speech?.cancel();
+    env.speech()?.cancel();
     pending?.abort();
     pending = null;
     if (utterance) utterance.onstart = utterance.onend = utterance.onerror = null;
@@ -159,7 +159,7 @@ export function createVoicePreviewPlayer(env: PlayerEnv): VoicePreviewPlayer {
   };
 
   const readVoices = () => {
-    const voices = env.speech?.getVoices() ?? [];
+    const voices = env.speech()?.getVoices() ?? [];
     if (voices.length > 0) set({ voices: [...voices], voicesReady: true });
   };
 
@@ -187,7 +187,7 @@ export function createVoicePreviewPlayer(env: PlayerEnv): VoicePreviewPlayer {
   }
 
   function playBrowser(text: string, options: SpeakOptions, mine: number) {
-    const speech = env.speech;
+    const speech = env.speech();
     if (!speech) {
       options.onError?.('Browser speech synthesis is unavailable');
       return;
@@ -259,9 +259,10 @@ export function createVoicePreviewPlayer(env: PlayerEnv): VoicePreviewPlayer {
     },
     start() {
       disposed = false;
-      if (env.speech) {
+      const speech = env.speech();
+      if (speech) {
         readVoices();
-        env.speech.addEventListener('voiceschanged', readVoices);
+        speech.addEventListener('voiceschanged', readVoices);
       }
       env.loadProviders().then(
         (reply) => {
@@ -293,7 +294,11 @@ export function createVoicePreviewPlayer(env: PlayerEnv): VoicePreviewPlayer {
     setEngine(engine) {
       if (engine !== state.engine) set({ engine });
     },
-    previewUnavailable: () => state.engine === BROWSER_ENGINE && state.speechUnsupported,
+    previewUnavailable() {
+      if (state.engine !== BROWSER_ENGINE) return false;
+      if (!state.speechUnsupported && env.speech() === null) set({ speechUnsupported: true });
+      return state.speechUnsupported;
+    },
     previewFailed: (message) => failed(state.engine, message),
     previewItem(id, text, label, selection) {
       if (player.previewUnavailable()) {
@@ -320,7 +325,7 @@ export function createVoicePreviewPlayer(env: PlayerEnv): VoicePreviewPlayer {
     dispose() {
       silence();
       disposed = true;
-      env.speech?.removeEventListener('voiceschanged', readVoices);
+      env.speech()?.removeEventListener('voiceschanged', readVoices);
       if (audio) {
         audio.removeAttribute('src');
         audio.load();
