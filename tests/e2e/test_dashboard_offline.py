@@ -243,12 +243,22 @@ const button = [...document.querySelectorAll(scope + ' button')].find(b => b.tex
 if (!button) return false;
 button.click();
 return true;"""
+# A clip read the way the preview player reads it: from the page's own files into an object URL for the element.
 LOAD_CLIP = """const done = arguments[arguments.length - 1];
-const audio = new Audio();
-audio.preload = 'metadata';
-audio.onloadedmetadata = () => done({duration: audio.duration, error: null});
-audio.onerror = () => done({duration: null, error: audio.error && audio.error.code});
-audio.src = arguments[0];"""
+fetch(arguments[0]).then(reply => reply.blob()).then(blob => {
+  const audio = new Audio();
+  audio.preload = 'metadata';
+  audio.onloadedmetadata = () => done({type: blob.type, error: null});
+  audio.onerror = () => done({type: blob.type, error: audio.error && audio.error.code});
+  audio.src = URL.createObjectURL(blob);
+}, error => done({type: null, error: String(error)}));"""
+WATCH_PLAYS = """window.plays = [];
+const play = HTMLMediaElement.prototype.play;
+HTMLMediaElement.prototype.play = function () {
+  const started = play.call(this);
+  started.then(() => window.plays.push('playing ' + this.src.split(':')[0]), e => window.plays.push(e.name));
+  return started;
+};"""
 
 
 class OfflineVoice(app.WithKeyring):
@@ -286,6 +296,13 @@ class OfflineVoice(app.WithKeyring):
         self.assertTrue(session.execute("return /^voice-rule-/.test(document.querySelector('[data-rule]')"
                                         ".getAttribute('data-rule'))"))
 
+        # A real click on a voice style plays its studio clip in the web view, with no failure toast.
+        session.execute(WATCH_PLAYS)
+        session.click("[data-persona=warm]")
+        self.assertEqual(session.wait_for("return window.plays.length > 0 && window.plays", timeout=20),
+                         ["playing blob"])
+        self.assertIn("Previewing \u00b7 Warm / Voice style changed \u00b7 Ruvo Studio", session.execute(TOASTS))
+
         self.click(session, "[data-screen=voice]", "Audio engine")
         cards = session.wait_for(
             "const c = [...document.querySelectorAll('[role=radio][data-engine]')]"
@@ -301,8 +318,7 @@ class OfflineVoice(app.WithKeyring):
                       "— Ruvo Studio plays canned phrases locally.", toasts)
 
         clip = session.execute_async(LOAD_CLIP, "/audio/ruvo-studio/persona-calm.mp3")
-        self.assertIsNone(clip["error"], clip)
-        self.assertGreater(clip["duration"], 1)
+        self.assertEqual(clip, {"type": "audio/mpeg", "error": None})
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
 
 

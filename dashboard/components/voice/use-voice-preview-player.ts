@@ -35,6 +35,11 @@ function pageEnv(notify: PlayerEnv['notify']): PlayerEnv {
       return audio as unknown as PlayerAudio;
     },
     previewVoice: (text, engine, voiceId, signal) => previewVoice(text, engine, voiceId, signal),
+    loadClip: async (src, signal) => {
+      const reply = await fetch(src, { signal });
+      if (!reply.ok) throw new Error(`${reply.status} ${reply.statusText}`);
+      return reply.blob();
+    },
     loadProviders: () => api.voiceProviders<VoiceProvidersReply>(),
     createObjectURL: (blob) => URL.createObjectURL(blob),
     revokeObjectURL: (url) => URL.revokeObjectURL(url),

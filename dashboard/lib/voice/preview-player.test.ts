@@ -59,6 +59,8 @@ function setUp({ speech = null, providers = async () => ({}) }: Options = {}) {
   const toasts: ToastInput[] = [];
   const requests: { text: string; engine: string; voiceId: string; signal: AbortSignal; settle: Deferred }[] = [];
   const revoked: string[] = [];
+  const loads: string[] = [];
+  const clipOf = new Map<Blob, string>();
   let urls = 0;
   let present = speech;
   const env: PlayerEnv = {
@@ -81,8 +83,14 @@ function setUp({ speech = null, providers = async () => ({}) }: Options = {}) {
       requests.push({ text, engine, voiceId, signal, settle });
       return settle.promise;
     },
+    loadClip: async (src) => {
+      loads.push(src);
+      const blob = new Blob([src]);
+      clipOf.set(blob, src);
+      return blob;
+    },
     loadProviders: providers,
-    createObjectURL: () => `blob:${++urls}`,
+    createObjectURL: (blob) => `blob:${clipOf.get(blob) ?? ++urls}`,
     revokeObjectURL: (url) => revoked.push(url),
     notify: (toast) => toasts.push(toast),
   };
@@ -91,7 +99,7 @@ function setUp({ speech = null, providers = async () => ({}) }: Options = {}) {
   const dropSpeech = () => {
     present = null;
   };
-  return { player, audio, toasts, requests, revoked, dropSpeech };
+  return { player, audio, toasts, requests, revoked, dropSpeech, loads };
 }
 
 interface Deferred {
@@ -114,20 +122,24 @@ const selection = { persona: 'calm', voiceId: 'heart' } as const;
 
 describe('the studio engine', () => {
   it('plays the matching clip at once and never asks the server', async () => {
-    const { player, audio, requests } = setUp();
+    const { player, audio, requests, loads } = setUp();
     player.speak('That sounds urgent — page the on-call tech.', { id: 'emergency' });
-    expect(audio.src).toBe('/audio/ruvo-studio/sample-emergency.mp3');
     expect(player.state()).toMatchObject({ speaking: true, playingId: 'emergency' });
     await flush();
+    expect(audio.src).toBe('blob:/audio/ruvo-studio/sample-emergency.mp3');
     audio.onended?.();
     expect(player.state()).toMatchObject({ speaking: false, playingId: null });
     expect(requests).toEqual([]);
+    player.speak('page the on call tech', { id: 'again' });
+    expect(audio.src).toBe('blob:/audio/ruvo-studio/sample-emergency.mp3');
+    expect(loads).toEqual(['/audio/ruvo-studio/sample-emergency.mp3']);
   });
 
   it('reports an element error and a refused play', async () => {
     const { player, audio } = setUp();
     const errors: string[] = [];
     player.speak('hello there', { id: 'a', onError: (message) => errors.push(message) });
+    await flush();
     audio.onerror?.();
     audio.refuse = new Error('NotAllowedError: play() needs a gesture');
     player.speak('hello there', { id: 'b', onError: (message) => errors.push(message) });
@@ -142,10 +154,21 @@ describe('the studio engine', () => {
     expect(audio.src).toBe('');
     expect(player.state().playingId).toBeNull();
   });
+
+  it('drops a clip still loading when the next preview starts, and releases the clips on leaving', async () => {
+    const { player, audio, revoked } = setUp();
+    player.speak('closed for the day', { id: 'one' });
+    player.speak('help with a quote', { id: 'two' });
+    await flush();
+    expect(audio.src).toBe('blob:/audio/ruvo-studio/sample-quote.mp3');
+    expect(player.state().playingId).toBe('two');
+    player.dispose();
+    expect(revoked).toEqual(['blob:/audio/ruvo-studio/sample-quote.mp3']);
+  });
 });
 
 describe('previewItem', () => {
-  it('toggles an item and lets another take over', () => {
+  it('toggles an item and lets another take over', async () => {
     const { player, audio, toasts } = setUp();
     player.previewItem('persona-warm', 'Hello!', 'Warm', selection);
     expect(player.state().playingId).toBe('persona-warm');
@@ -156,7 +179,8 @@ describe('previewItem', () => {
     player.previewItem('quote', 'Happy to help with a quote.', 'Quote request', selection);
     player.previewItem('confirm', 'just confirming we re still on', 'Day-of confirmation', selection);
     expect(player.state().playingId).toBe('confirm');
-    expect(audio.src).toBe('/audio/ruvo-studio/sample-confirm.mp3');
+    await flush();
+    expect(audio.src).toBe('blob:/audio/ruvo-studio/sample-confirm.mp3');
   });
 
   it('on the browser engine without speech synthesis only warns', () => {

@@ -44,6 +44,8 @@ export interface PlayerEnv {
   makeUtterance(text: string): PlayerUtterance;
   makeAudio(): PlayerAudio;
   previewVoice(text: string, engine: string, voiceId: string, signal: AbortSignal): Promise<{ audio: Blob }>;
+  /** Reads a bundled clip from the page's own files (never the API service). */
+  loadClip(src: string, signal: AbortSignal): Promise<Blob>;
   loadProviders(): Promise<VoiceProvidersReply>;
   createObjectURL(blob: Blob): string;
   revokeObjectURL(url: string): void;
@@ -123,6 +125,9 @@ export function createVoicePreviewPlayer(env: PlayerEnv): VoicePreviewPlayer {
   const listeners = new Set<() => void>();
   let audio: PlayerAudio | null = null;
   let objectUrl: string | null = null;
+  // Bundled clips play from object URLs: the desktop shell's media framework cannot read the page's own scheme
+  // directly. Each clip is read once per screen and kept until the screen is left.
+  const clipUrls = new Map<string, string>();
   let pending: AbortController | null = null;
   let utterance: PlayerUtterance | null = null;
   // Each preview's handlers act only while their preview is the current one.
@@ -172,18 +177,42 @@ export function createVoicePreviewPlayer(env: PlayerEnv): VoicePreviewPlayer {
   function playStudio(text: string, options: SpeakOptions, mine: number) {
     const element = audioElement();
     const id = options.id ?? null;
-    element.src = studioClipFor(text).src;
-    element.volume = options.volume ?? 1;
+    const { src } = studioClipFor(text);
     const end = (error?: string) => {
       if (!finished(mine, id, {})) return;
       element.onended = element.onerror = null;
       if (error !== undefined) options.onError?.(error);
       options.onEnd?.();
     };
-    element.onended = () => end();
-    element.onerror = () => end('Bundled audio failed to play.');
+    const play = (url: string) => {
+      element.src = url;
+      element.volume = options.volume ?? 1;
+      element.onended = () => end();
+      element.onerror = () => end('Bundled audio failed to play.');
+      element.play().catch((error: unknown) => end(messageOf(error, 'Bundled audio failed to play.')));
+    };
     set({ speaking: true, playingId: id });
-    element.play().catch((error: unknown) => end(messageOf(error, 'Bundled audio failed to play.')));
+    const cached = clipUrls.get(src);
+    if (cached) {
+      play(cached);
+      return;
+    }
+    const controller = new AbortController();
+    pending = controller;
+    env.loadClip(src, controller.signal).then(
+      (blob) => {
+        if (controller.signal.aborted || mine !== generation) return;
+        pending = null;
+        const url = clipUrls.get(src) ?? env.createObjectURL(blob);
+        clipUrls.set(src, url);
+        play(url);
+      },
+      () => {
+        if (controller.signal.aborted || mine !== generation) return;
+        pending = null;
+        end('Bundled audio failed to play.');
+      },
+    );
   }
 
   function playBrowser(text: string, options: SpeakOptions, mine: number) {
@@ -330,6 +359,8 @@ export function createVoicePreviewPlayer(env: PlayerEnv): VoicePreviewPlayer {
         audio.removeAttribute('src');
         audio.load();
       }
+      clipUrls.forEach((url) => env.revokeObjectURL(url));
+      clipUrls.clear();
       set({ speaking: false, fetching: false, playingId: null });
     },
   };
