@@ -13,9 +13,14 @@ const harness = useHarness();
 beforeAll(() => signInVisitor(harness));
 
 /** Routes whose screen is built: their header is the screen's own (its tests read it), not the loading one. */
-const BUILT_SCREENS = new Set(['/dashboard/settings', '/dashboard/conversations', '/dashboard/conversations/_']);
-// The call log and the live console draw their own screens as soon as they run.
-for (const built of ['/dashboard/calls', '/dashboard/live/_']) BUILT_SCREENS.add(built);
+const BUILT_SCREENS = new Set([
+  '/dashboard/settings',
+  '/dashboard/conversations',
+  '/dashboard/conversations/_',
+  '/dashboard/voice',
+  '/dashboard/calls',
+  '/dashboard/live/_',
+]);
 
 // What every document's head and body carry, read in the page.
 function readDocument() {

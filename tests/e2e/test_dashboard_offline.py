@@ -292,6 +292,91 @@ class OfflineCallsAndConsole(app.WithKeyring):
         self.assertTrue(session.execute(
             "return document.querySelector('textarea').disabled && "
             "document.querySelector('[data-live-transcript]').textContent === 'No transcript yet.'"))
+FINISHED_TOUR = "localStorage.setItem('ruvo.tutorial.v2', JSON.stringify({completed_at: '2026-01-01T00:00:00.000Z'}))"
+VOICE_SCREEN = "return !!document.querySelector('[data-screen=voice]')"
+TOASTS = """return [...document.querySelectorAll('[data-toast-region] [role=status]')]
+  .map(card => [...card.querySelectorAll('p')].map(p => p.textContent).join(' / '))"""
+CLICK_BUTTON = """const [scope, name] = arguments;
+const button = [...document.querySelectorAll(scope + ' button')].find(b => b.textContent.trim() === name);
+if (!button) return false;
+button.click();
+return true;"""
+# A clip read the way the preview player reads it: from the page's own files into an object URL for the element.
+LOAD_CLIP = """const done = arguments[arguments.length - 1];
+fetch(arguments[0]).then(reply => reply.blob()).then(blob => {
+  const audio = new Audio();
+  audio.preload = 'metadata';
+  audio.onloadedmetadata = () => done({type: blob.type, error: null});
+  audio.onerror = () => done({type: blob.type, error: audio.error && audio.error.code});
+  audio.src = URL.createObjectURL(blob);
+}, error => done({type: null, error: String(error)}));"""
+WATCH_PLAYS = """window.plays = [];
+const play = HTMLMediaElement.prototype.play;
+HTMLMediaElement.prototype.play = function () {
+  const started = play.call(this);
+  started.then(() => window.plays.push('playing ' + this.src.split(':')[0]), e => window.plays.push(e.name));
+  return started;
+};"""
+
+
+class OfflineVoice(app.WithKeyring):
+    """The voice screen of a new user on the embedded default: the report's figures, no number (the numbers are the
+    service's), phrase rules kept in the stored workspace, the three engines with Ruvo Studio selected, a lifelike
+    preview refused in the desktop bundle, and a studio clip that the shell serves and the web view can decode."""
+
+    def click(self, session, scope, name):
+        self.assertTrue(session.execute(CLICK_BUTTON, scope, name), (scope, name))
+
+    def test_the_voice_screen_reads_the_demo_workspace_and_previews_offline(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.execute(FINISHED_TOUR)
+        session.navigate("app://localhost/dashboard/voice/")
+        session.wait_for(VOICE_SCREEN, timeout=30)
+        figures = session.wait_for(
+            "const f = [...document.querySelectorAll('[data-voice-stats] [data-count-up]')]"
+            ".map(e => e.getAttribute('data-count-up')); return f.join() === '14,9' && f", timeout=30)
+        self.assertEqual(figures, ["14", "9"])
+        self.assertEqual(session.execute("return document.querySelector('[data-agent-number]').textContent"),
+                         "No number yet")
+        self.assertEqual(session.execute("return document.querySelectorAll('[data-code]').length"), 0)
+
+        self.click(session, "[data-screen=voice]", "Voice style and phrase rules")
+        session.wait_for("return document.querySelector('[data-phrase-rules]').textContent"
+                         ".includes('No phrase rules yet.')", timeout=20)
+        self.click(session, "[data-phrase-rules]", "Add a rule")
+        session.type_into("[data-rule-form=create] input[placeholder='after-hours emergency']", "burst pipe")
+        session.type_into("[data-rule-form=create] textarea", "Shut the main valve; I am paging the tech.")
+        self.click(session, "[data-rule-form=create]", "Save rule")
+        rule = session.wait_for("const r = document.querySelector('[data-rule]'); return r && r.textContent",
+                                timeout=20)
+        self.assertIn("If: burst pipe", rule)
+        self.assertTrue(session.execute("return /^voice-rule-/.test(document.querySelector('[data-rule]')"
+                                        ".getAttribute('data-rule'))"))
+
+        # A real click on a voice style plays its studio clip in the web view, with no failure toast.
+        session.execute(WATCH_PLAYS)
+        session.click("[data-persona=warm]")
+        self.assertEqual(session.wait_for("return window.plays.length > 0 && window.plays", timeout=20),
+                         ["playing blob"])
+        self.assertIn("Previewing \u00b7 Warm / Voice style changed \u00b7 Ruvo Studio", session.execute(TOASTS))
+
+        self.click(session, "[data-screen=voice]", "Audio engine")
+        cards = session.wait_for(
+            "const c = [...document.querySelectorAll('[role=radio][data-engine]')]"
+            ".map(e => [e.dataset.engine, e.getAttribute('aria-checked')]); return c.length === 3 && c", timeout=20)
+        self.assertEqual(cards, [["ruvo-studio", "true"], ["browser", "false"], ["chatterbox", "false"]])
+        session.execute("document.querySelector('[role=radio][data-engine=chatterbox]').click()")
+        session.wait_for("return document.querySelector('[data-engine=chatterbox]')"
+                         ".getAttribute('aria-checked') === 'true'", timeout=10)
+        self.click(session, "[data-engine-panel]", "Play test phrase")
+        toasts = session.wait_for(f"const t = ({TOASTS[7:]}); return t.some(x => x.startsWith('Lifelike')) && t",
+                                  timeout=20)
+        self.assertIn("Lifelike preview failed / Cloud voice previews are not available in the desktop bundle "
+                      "— Ruvo Studio plays canned phrases locally.", toasts)
+
+        clip = session.execute_async(LOAD_CLIP, "/audio/ruvo-studio/persona-calm.mp3")
+        self.assertEqual(clip, {"type": "audio/mpeg", "error": None})
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
 
 

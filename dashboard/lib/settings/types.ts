@@ -13,6 +13,8 @@ export interface ClientSummary {
   plan_tier?: string;
   /** Answering is paused. */
   paused?: boolean;
+  /** The number customers already call. */
+  business_phone?: string | null;
 }
 
 export interface BillingSummary {

@@ -13,3 +13,11 @@ describe('values in request paths', () => {
 describe('request bodies and options', () => {
   itSendsRequests(make, [['voiceSettings', (api) => api.voiceSettings(), { ignoreUnauthorized: true }]]);
 });
+
+describe('the voice screen calls', () => {
+  itRequestsPaths(make, [['deleteVoiceRule', (api) => api.deleteVoiceRule(hostile), `${D}/voice/rules/${encoded}`]]);
+  itSendsRequests(make, [
+    ['voiceProviders', (api) => api.voiceProviders(), { ignoreUnauthorized: true }],
+    ['placeVoiceTestCall', (api) => api.placeVoiceTestCall(), { method: 'POST' }],
+  ]);
+});

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { VoiceScreen } from '@/components/voice/voice-screen';
 
 export default function Page() {
-  return <RouteLoading route="voice" />;
+  return <VoiceScreen />;
 }
