@@ -3,11 +3,11 @@ import {
   callHandlingBody,
   callHandlingForm,
   DEFAULT_TRANSFER_KEYWORDS,
-  digitsOnly,
   onCallLine,
   splitPhrases,
   type CallHandlingForm,
 } from './call-handling';
+import { digitsOnly } from './digits';
 
 const form = (changes: Partial<CallHandlingForm> = {}): CallHandlingForm => ({ ...callHandlingForm({}), ...changes });
 

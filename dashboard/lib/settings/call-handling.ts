@@ -1,4 +1,5 @@
 // The call-handling form: how the stored record shows in it, and the PATCH body it saves (all of its keys at once).
+import { digitsOnly } from './digits';
 import type { WorkspaceSettings } from './types';
 
 export type CallAnsweringMode = 'always' | 'after_hours' | 'overflow';
@@ -43,8 +44,6 @@ export interface CallHandlingForm {
   voice_call_memory_enabled: boolean;
 }
 
-/** Every character that is not a digit dropped, as a digit-only field does while the user types. */
-export const digitsOnly = (text: string): string => text.replace(/\D/g, '');
 
 const onlyTrue = (value: unknown) => value === true;
 const unlessFalse = (value: unknown) => value !== false;

@@ -1,5 +1,6 @@
 // The texting settings: the form over the overview's settings, the template editor's chips and the preview.
 import { isPlaceholderBusinessName, pickBusinessName } from '../workspace/business-name';
+import { digitsOnly } from './digits';
 import type { WorkspaceSettings } from './types';
 
 export const TEXTING_KEY = '/v1/dashboard/texting';
@@ -75,7 +76,7 @@ export function textingForm(settings: WorkspaceSettings | undefined): TextingFor
 
 /** The cap typed: 200 when empty or 0, then held to 1..2000. */
 export function dailyCapValue(typed: string): number {
-  const digits = typed.replace(/\D/g, '');
+  const digits = digitsOnly(typed);
   const number = digits === '' ? 0 : Number(digits);
   if (number === 0) return DEFAULT_DAILY_CAP;
   return Math.min(MAX_DAILY_CAP, Math.max(1, number));

@@ -48,7 +48,7 @@ function ListLine({ text, phone, onUnblock }: { text: string; phone?: string; on
 export function ScreeningScreen() {
   const push = useToast();
   const { mutate } = useSWRConfig();
-  const read = useSWR(SCREENING_KEY, fetchKey, { revalidateOnFocus: false });
+  const read = useSWR(SCREENING_KEY, fetchKey, { revalidateOnFocus: false, shouldRetryOnError: false });
   const [phone, setPhone] = useState('');
   const blocking = useBusyAction();
   const reload = () => read.mutate();
