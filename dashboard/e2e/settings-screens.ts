@@ -54,5 +54,7 @@ export const countOf = (harness: Harness, method: string, path: string) =>
 
 export const VALIDATION_422 = {
   status: 422,
-  json: { detail: [{ loc: ['body', 'call_recording_retention_days'], msg: 'must be at least 7', type: 'value_error' }] },
+  json: {
+    detail: [{ loc: ['body', 'call_recording_retention_days'], msg: 'must be at least 7', type: 'value_error' }],
+  },
 };

@@ -44,7 +44,6 @@ export interface CallHandlingForm {
   voice_call_memory_enabled: boolean;
 }
 
-
 const onlyTrue = (value: unknown) => value === true;
 const unlessFalse = (value: unknown) => value !== false;
 

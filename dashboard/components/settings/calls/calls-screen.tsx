@@ -3,17 +3,18 @@
 import type { FormEvent, ReactNode } from 'react';
 import { SectionCard } from '@/components/ui/card';
 import { Skeleton } from '@/components/ui/skeleton';
+import { PHONE_HINT } from '@/lib/forms/forwarding';
 import { routePath } from '@/lib/routes';
 import {
   CALL_ANSWERING_MODES,
   callHandlingBody,
   callHandlingForm,
-  digitsOnly,
   onCallLine,
   TRANSFER_HINT_TAIL,
   type CallAnsweringMode,
   type CallHandlingForm,
 } from '@/lib/settings/call-handling';
+import { digitsOnly } from '@/lib/settings/digits';
 import type { WorkspaceSettings } from '@/lib/settings/types';
 import { SettingsField, SettingsInput, SettingsSelect } from '../settings-field';
 import { SettingsPageShell } from '../settings-page-shell';
@@ -44,7 +45,7 @@ function Section({ title, children }: { title: string; children?: ReactNode }) {
   );
 }
 
-export function CallsScreen({ phoneHint }: { phoneHint: string }) {
+export function CallsScreen() {
   const { data } = useDashboardSettings();
   const settings = data?.settings;
   const { form, update } = useRecordForm<WorkspaceSettings, CallHandlingForm>(settings, callHandlingForm);
@@ -171,7 +172,7 @@ export function CallsScreen({ phoneHint }: { phoneHint: string }) {
             checked={form.transfer_on_request_enabled}
             onChange={toggle('transfer_on_request_enabled')}
           />
-          <SettingsField label="Transfer number" hint={`${phoneHint}${TRANSFER_HINT_TAIL}`}>
+          <SettingsField label="Transfer number" hint={`${PHONE_HINT}${TRANSFER_HINT_TAIL}`}>
             <SettingsInput
               type="tel"
               placeholder="(555) 123-4567"

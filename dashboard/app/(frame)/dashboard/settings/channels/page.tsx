@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { ChannelsScreen } from '@/components/settings/channels/channels-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-channels" />;
+  return <ChannelsScreen />;
 }
