@@ -2,7 +2,6 @@
 import { ApiError } from '../api/errors';
 
 export const CHANNELS_KEY = '/v1/dashboard/channels';
-export const BYO_NUMBER_KEY = '/v1/dashboard/byo-number';
 export const PORT_IN_KEY = '/v1/dashboard/channels/port-in';
 
 export interface ChannelPhoneNumber {

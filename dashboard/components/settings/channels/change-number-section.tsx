@@ -7,15 +7,10 @@ import { SectionCard } from '@/components/ui/card';
 import { Modal } from '@/components/ui/modal';
 import { useToast } from '@/components/ui/toast';
 import { api } from '@/lib/api';
+import { BYO_NUMBER_PATH } from '@/lib/forms/api';
 import { PHONE_HINT } from '@/lib/forms/forwarding';
 import { formatPhone } from '@/lib/phone';
-import {
-  BYO_NUMBER_KEY,
-  currentNumber,
-  graceNumbers,
-  graceUntilText,
-  type ChannelsOverview,
-} from '@/lib/settings/channels';
+import { currentNumber, graceNumbers, graceUntilText, type ChannelsOverview } from '@/lib/settings/channels';
 import { digitsUpTo } from '@/lib/settings/digits';
 import { saveErrorToast } from '@/lib/settings/save';
 import { SettingsField, SettingsInput } from '../settings-field';
@@ -55,7 +50,7 @@ export function ChangeNumberSection({
   const [pick, setPick] = useState<string | null>(null);
   const [confirming, setConfirming] = useState(false);
   const current = currentNumber(overview.phone_numbers);
-  const reloadBoth = () => Promise.all([reload(), mutate(BYO_NUMBER_KEY)]);
+  const reloadBoth = () => Promise.all([reload(), mutate(BYO_NUMBER_PATH)]);
 
   const search = () =>
     run('search', async () => {

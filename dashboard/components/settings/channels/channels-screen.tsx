@@ -5,7 +5,6 @@ import useSWR from 'swr';
 import { useUser } from '@/components/auth/use-auth-store';
 import { ByoNumberCard } from '@/components/forms/byo-number-card';
 import { Button } from '@/components/ui/button';
-import { SectionCard } from '@/components/ui/card';
 import { PageState } from '@/components/ui/page-state';
 import { Skeleton } from '@/components/ui/skeleton';
 import { canChangeNumbers } from '@/lib/auth';
@@ -70,9 +69,7 @@ export function ChannelsScreen() {
       <div data-screen="settings-channels" className="flex flex-col gap-4">
         <NumberSection overview={overview} reload={reload} />
         {managesNumbers ? <ChangeNumberSection overview={overview} reload={reload} /> : null}
-        <SectionCard title="Use my business number">
-          <ByoNumberCard />
-        </SectionCard>
+        <ByoNumberCard />
         {managesNumbers ? <PortInSection /> : null}
         <EmailSection overview={overview} reload={reload} />
       </div>
