@@ -69,7 +69,7 @@ describe('the alert settings screen', () => {
     harness.api.on('PATCH', ALERTS, (request) => ({
       json: { settings: { ...request.json<object>(), ticket: false } },
     }));
-    const { page } = await openSettingsScreen(harness, 'notifications');
+    const { page } = await openSettingsScreen(harness, 'notifications', { clock: new Date('2026-03-10T15:00:00Z') });
     await page.locator('[data-block="owner-alerts"]').waitFor();
     expect(await switchState(page, 'New booking')).toBe('false');
     expect(await switchState(page, 'New ticket')).toBe('true');
@@ -81,7 +81,10 @@ describe('the alert settings screen', () => {
     await page.getByLabel('Timezone').fill('   ');
     update({ booking: true, missed_call: true, quiet_hours_enabled: true });
     const reads = countOf(harness, 'GET', ALERTS);
+    // A reconnect makes the cache read the record again once its de-duplication window has passed.
+    await page.clock.runFor(5_000);
     await page.evaluate(() => window.dispatchEvent(new Event('online')));
+    await page.clock.runFor(100);
     await expect.poll(() => countOf(harness, 'GET', ALERTS)).toBeGreaterThan(reads);
     expect(await switchState(page, 'Missed call / voicemail')).toBe('false');
     expect(await switchState(page, 'New booking')).toBe('false');

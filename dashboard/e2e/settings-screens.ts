@@ -6,12 +6,13 @@ import { openDashboard, owner, serveSettings, type TestUser } from './signed-in'
 
 export interface ScreenOptions extends OpenOptions {
   settings?: Record<string, unknown>;
+  client?: Record<string, unknown>;
   user?: TestUser;
 }
 
 export async function openSettingsScreen(harness: Harness, screen: string, options: ScreenOptions = {}) {
-  const { settings = {}, user = owner, ...open } = options;
-  serveSettings(harness, { client: { id: 'c1', name: 'Acme' }, settings });
+  const { settings = {}, client = { id: 'c1', name: 'Acme' }, user = owner, ...open } = options;
+  serveSettings(harness, { client, settings });
   const opened = await openDashboard(harness, `/dashboard/settings/${screen}/`, { shell: true, user, ...open });
   await opened.page.locator(`[data-screen="settings-${screen}"]`).waitFor();
   return opened;

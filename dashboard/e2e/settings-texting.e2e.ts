@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { useHarness } from './harness/harness';
+import { owner } from './signed-in';
 import { bodiesOf, countOf, openSettingsScreen, toastTitled } from './settings-screens';
 
 const harness = useHarness();
@@ -26,7 +27,12 @@ describe('the texting settings screen', () => {
   it('edits templates with chips, previews them and saves every key with the cap held to its range', async () => {
     serveTexting({ sms_template_reminder: 'See you {{when}}, (name)', sms_daily_cap: 0 });
     harness.api.on('PATCH', SETTINGS, { json: {} });
-    const { page } = await openSettingsScreen(harness, 'texting', { settings: RECORD });
+    // Every name the shell could show is a placeholder: the sample is "your business".
+    const { page } = await openSettingsScreen(harness, 'texting', {
+      settings: RECORD,
+      client: { id: 'c1', name: 'Ruvo' },
+      user: { ...owner, business_name: ' workspace ' },
+    });
     await page
       .getByText('Ruvo is in answering. In watch-first, texts are logged as drafts and never sent.', { exact: false })
       .waitFor();
@@ -36,7 +42,7 @@ describe('the texting settings screen', () => {
     expect(await page.getByText('4 opted in · 1 opted out').count()).toBe(1);
 
     const reminder = page.getByLabel('Appointment reminder', { exact: true });
-    expect(await reminder.inputValue()).toBe('See you {{when}}, [Customer name]');
+    expect(await reminder.inputValue()).toBe('See you {[Appointment time]}, [Customer name]');
     expect(await page.locator('[data-preview="Appointment reminder"]').textContent()).toBe(
       'See you Thu at 2:00 PM, Jordan',
     );
@@ -73,7 +79,7 @@ describe('the texting settings screen', () => {
         sms_quiet_end: '08:00',
         sms_daily_cap: 2000,
         sms_template_missed_call: 'Hi {name}, {business} here about {service}',
-        sms_template_reminder: 'See you {{when}}, {name}',
+        sms_template_reminder: 'See you {{when}}, (name)',
         sms_template_thank_you: '',
         sms_template_review: '{url}',
       },

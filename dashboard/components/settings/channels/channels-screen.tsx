@@ -1,6 +1,5 @@
 'use client';
 
-import { useEffect } from 'react';
 import useSWR from 'swr';
 import { useUser } from '@/components/auth/use-auth-store';
 import { ByoNumberCard } from '@/components/forms/byo-number-card';
@@ -26,20 +25,10 @@ const SHELL = {
   nextLabel: 'Texting settings',
 };
 
-const DOCUMENT_TITLE = 'Messaging channels · Ruvo';
-
 export function ChannelsScreen() {
   const read = useSWR(CHANNELS_KEY, fetchKey, { revalidateOnFocus: false, shouldRetryOnError: false });
   const { data: record } = useDashboardSettings();
   const user = useUser();
-
-  useEffect(() => {
-    const before = document.title;
-    document.title = DOCUMENT_TITLE;
-    return () => {
-      document.title = before;
-    };
-  }, []);
 
   if (read.data === undefined && !read.error) {
     return (

@@ -33,6 +33,7 @@ export function TemplateEditor({
         <textarea
           className="ruvo-field w-full px-3 py-2 text-body"
           rows={rows}
+          aria-label={label}
           value={display}
           onChange={(event) => onChange(templateStorage(event.target.value))}
         />
