@@ -24,6 +24,8 @@ describe('the alert settings screen', () => {
     const { page } = await openSettingsScreen(harness, 'notifications', {
       settings: { sms_alerts_enabled: true, notification_email: '' },
     });
+    expect(await switchState(page, 'Email alerts')).toBe('false');
+    expect(await switchState(page, 'SMS alerts')).toBe('true');
     await page.getByLabel('Escalate to you after').fill('2');
     await page.getByRole('button', { name: 'Save notification preferences' }).click();
     expect(await toastTitled(page, 'Notification preferences saved')).toMatchObject({ kind: 'success' });
