@@ -258,6 +258,19 @@ class OfflineSettingsScreens(app.WithKeyring):
         session.navigate(f"app://localhost/dashboard/settings/{screen}/")
         session.wait_for(f"return !!document.querySelector({json.dumps(ready)})", timeout=30)
 
+    def on_disk(self, text):
+        """True once a file of the web view's storage holds the text (as UTF-8 or as UTF-16)."""
+        needles = (text.encode(), text.encode("utf-16-le"))
+        root = self.home.path / ".local/share/ai.ruvo.desktop/webview"
+        for path in root.rglob("*"):
+            try:
+                data = path.read_bytes() if path.is_file() else b""
+            except OSError:
+                continue
+            if any(needle in data for needle in needles):
+                return True
+        return False
+
     def signed_in(self):
         driven = self.drive()
         OfflineDefault.sign_in(self, driven.session)
@@ -292,6 +305,11 @@ class OfflineSettingsScreens(app.WithKeyring):
                         ".find(b => b.textContent === 'Save call settings').click()")
         titles = session.wait_for(f"const t = ({TOAST_TITLES[7:]}); return t.length > 0 && t", timeout=20)
         self.assertIn("Call settings saved", titles)
+        stored = json.loads(session.execute(STORED_WORKSPACE))["settings"]
+        self.assertEqual((stored.get("call_answering_mode"), stored.get("call_recording_enabled")), ("overflow", False))
+        # The web view writes its storage to disk a moment after the page changed it; stopping before that would
+        # test the write-behind, not the save.
+        self.assertTrue(app.wait_until(lambda: self.on_disk('"call_answering_mode":"overflow"'), timeout=30))
         first.stop()
 
         second = self.drive()

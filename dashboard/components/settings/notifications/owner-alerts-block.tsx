@@ -1,6 +1,6 @@
 'use client';
 
-import { useEffect, useRef, useState, type FormEvent } from 'react';
+import { useRef, useState, type FormEvent } from 'react';
 import useSWR from 'swr';
 import { TimeSelect } from '@/components/forms/time-select';
 import { SectionCard } from '@/components/ui/card';
@@ -35,10 +35,13 @@ export function OwnerAlertsBlock() {
   const [saving, setSaving] = useState(false);
   const state = useRef({ dirty: false, saving: false });
 
-  useEffect(() => {
-    if (read.data === undefined) return;
-    setCopy((local) => nextAlertCopy(local, read.data, state.current));
-  }, [read.data]);
+  // A new record from the server is taken in the render that sees it (so the defaults never show for a frame),
+  // unless the block holds unsaved edits or is saving.
+  const [seen, setSeen] = useState<unknown>(undefined);
+  if (read.data !== undefined && read.data !== seen) {
+    setSeen(read.data);
+    setCopy(nextAlertCopy(copy, read.data, { dirty: state.current.dirty, saving: state.current.saving }));
+  }
 
   const edit = (changes: Partial<OwnerAlertSettings>) => {
     state.current.dirty = true;
