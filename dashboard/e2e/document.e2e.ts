@@ -13,7 +13,16 @@ const harness = useHarness();
 beforeAll(() => signInVisitor(harness));
 
 /** Routes whose screen is built: their header is the screen's own (its tests read it), not the loading one. */
-const BUILT_SCREENS = new Set(['/dashboard/settings', '/dashboard/conversations', '/dashboard/conversations/_']);
+const BUILT_SCREENS = new Set([
+  '/dashboard/settings',
+  '/dashboard/conversations',
+  '/dashboard/conversations/_',
+  '/dashboard/settings/calls',
+  '/dashboard/settings/channels',
+  '/dashboard/settings/notifications',
+  '/dashboard/settings/screening',
+  '/dashboard/settings/texting',
+]);
 
 // What every document's head and body carry, read in the page.
 function readDocument() {

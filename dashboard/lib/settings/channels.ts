@@ -1,9 +1,6 @@
 // The messaging channels overview: the dedicated number, the numbers in their grace period, the e-mail identity.
 import { ApiError } from '../api/errors';
 
-/** The document title of the channels screen. */
-export const CHANNELS_DOCUMENT_TITLE = 'Messaging channels · Ruvo';
-
 export const CHANNELS_KEY = '/v1/dashboard/channels';
 export const PORT_IN_KEY = '/v1/dashboard/channels/port-in';
 
