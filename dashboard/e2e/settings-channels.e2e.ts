@@ -184,4 +184,29 @@ describe('the messaging channels screen', () => {
     await page.getByRole('button', { name: 'Try again' }).click();
     await page.locator('[data-screen="settings-channels"]').waitFor();
   });
+
+  it('connects a number with the typed area code and releases a number in its grace period', async () => {
+    const update = serveChannels({ ...NUMBERS, phone_numbers: [NUMBERS.phone_numbers[2]] });
+    harness.api.on('POST', `${OVERVIEW}/phone`, () => {
+      update(NUMBERS);
+      return { json: { phone_number: '+17205550155' } };
+    });
+    harness.api.on('POST', `${OVERVIEW}/phone/release`, { json: { ok: true } });
+    const { page } = await openSettingsScreen(harness, 'channels', { settings: MANAGED });
+    expect(await page.getByText('Connect a Ruvo number first, then you can change it here.').count()).toBe(1);
+    await page.getByLabel('Area code (optional)').fill('72a05');
+    expect(await page.getByLabel('Area code (optional)').inputValue()).toBe('720');
+    await page.getByRole('button', { name: 'Connect a number' }).click();
+    expect(await toastTitled(page, 'Number connected')).toMatchObject({
+      description: '(720) 555-0155 is ready for SMS and voice.',
+    });
+    expect(bodiesOf(harness, 'POST', `${OVERVIEW}/phone`)).toEqual([{ country: 'US', area_code: '720' }]);
+    await page.getByText('Current Ruvo number: (303) 555-0111').waitFor();
+
+    await page.getByRole('button', { name: 'Release now' }).click();
+    expect(await toastTitled(page, 'Old number released')).toMatchObject({
+      description: '(303) 555-0122 is no longer on this workspace.',
+    });
+    expect(bodiesOf(harness, 'POST', `${OVERVIEW}/phone/release`)).toEqual([{ phone_number: '+13035550122' }]);
+  });
 });

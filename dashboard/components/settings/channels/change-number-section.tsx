@@ -117,7 +117,6 @@ export function ChangeNumberSection({
         <SettingsField label="Area code" hint={PHONE_HINT}>
           <SettingsInput
             inputMode="numeric"
-            maxLength={3}
             placeholder="303"
             className="max-w-32"
             value={areaCode}

@@ -82,7 +82,6 @@ export function NumberSection({ overview, reload }: { overview: ChannelsOverview
           <SettingsField label="Area code (optional)" hint="US 3-digit, e.g. 303">
             <SettingsInput
               inputMode="numeric"
-              maxLength={3}
               className="max-w-32"
               value={areaCode}
               onChange={(event) => setAreaCode(digitsUpTo(event.target.value, 3))}
