@@ -20,6 +20,11 @@ const BUILT_SCREENS = new Set([
   '/dashboard/voice',
   '/dashboard/calls',
   '/dashboard/live/_',
+  '/dashboard/settings/calls',
+  '/dashboard/settings/channels',
+  '/dashboard/settings/notifications',
+  '/dashboard/settings/screening',
+  '/dashboard/settings/texting',
 ]);
 
 // What every document's head and body carry, read in the page.

@@ -1,4 +1,6 @@
-// Document titles and descriptions. Every route carries the default pair except the three trade landing pages.
+// Document titles and descriptions. Every route carries the default pair except the three trade landing pages and
+// the screens named below.
+import { routePath } from './routes';
 
 export interface PageMeta {
   readonly title: string;
@@ -25,8 +27,15 @@ export const NICHE_PAGE_META = {
   },
 } as const satisfies Record<string, PageMeta>;
 
+/** Dashboard screens whose document carries a title of its own (with the default description). */
+export const SCREEN_TITLES: ReadonlyMap<string, string> = new Map([
+  [routePath('settings-channels'), 'Messaging channels · Ruvo'],
+]);
+
 /** The title and description a route's document carries. */
 export function pageMetaFor(pathname: string): PageMeta {
   const key = pathname.replace(/^\/+|\/+$/g, '');
+  const title = SCREEN_TITLES.get(`/${key}`);
+  if (title !== undefined) return { title, description: DEFAULT_PAGE_META.description };
   return Object.hasOwn(NICHE_PAGE_META, key) ? NICHE_PAGE_META[key as keyof typeof NICHE_PAGE_META] : DEFAULT_PAGE_META;
 }

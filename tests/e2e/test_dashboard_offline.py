@@ -378,6 +378,100 @@ class OfflineVoice(app.WithKeyring):
         clip = session.execute_async(LOAD_CLIP, "/audio/ruvo-studio/persona-calm.mp3")
         self.assertEqual(clip, {"type": "audio/mpeg", "error": None})
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+FINISHED_TOUR = json.dumps({"completed_at": "2026-01-01T00:00:00.000Z"})
+SETTINGS_FORMS = {
+    "calls": "[data-screen=settings-calls]",
+    "notifications": "[data-screen=settings-notifications] [data-block=owner-alerts]",
+    "screening": "[data-screen=settings-screening]",
+    "texting": "[data-screen=settings-texting]",
+}
+TOAST_TITLES = ("return [...document.querySelectorAll('[data-toast-region] [role=status] p:first-child')]"
+                ".map(p => p.textContent)")
+SET_SELECT = """
+const select = document.querySelector(arguments[0]);
+select.value = arguments[1];
+select.dispatchEvent(new Event('change', { bubbles: true }));
+"""
+
+
+class OfflineSettingsScreens(app.WithKeyring):
+    """Calls, alerts, screening, texting and channels settings of a new user on the embedded default."""
+
+    def open_screen(self, session, screen, ready):
+        session.navigate(f"app://localhost/dashboard/settings/{screen}/")
+        session.wait_for(f"return !!document.querySelector({json.dumps(ready)})", timeout=30)
+
+    def on_disk(self, text):
+        """True once a file of the web view's storage holds the text (as UTF-8 or as UTF-16)."""
+        needles = (text.encode(), text.encode("utf-16-le"))
+        root = self.home.path / ".local/share/ai.ruvo.desktop/webview"
+        for path in root.rglob("*"):
+            try:
+                data = path.read_bytes() if path.is_file() else b""
+            except OSError:
+                continue
+            if any(needle in data for needle in needles):
+                return True
+        return False
+
+    def signed_in(self):
+        driven = self.drive()
+        OfflineDefault.sign_in(self, driven.session)
+        # The guided tour of a new user would lie over the buttons.
+        driven.session.execute("localStorage.setItem('ruvo.tutorial.v2', arguments[0])", FINISHED_TOUR)
+        return driven
+
+    def test_each_screen_shows_its_form_and_the_channels_overview_its_failed_read(self):
+        session = self.signed_in().session
+        for screen, ready in SETTINGS_FORMS.items():
+            with self.subTest(screen=screen):
+                self.open_screen(session, screen, ready)
+        session.navigate("app://localhost/dashboard/settings/channels/")
+        heading = session.wait_for(
+            "const h = [...document.querySelectorAll('h2')].find(h => h.textContent === "
+            "\"Couldn't load messaging channels\"); return h && h.textContent", timeout=30)
+        self.assertEqual(heading, "Couldn't load messaging channels")
+        texting = "app://localhost/dashboard/settings/texting/"
+        session.navigate(texting)
+        banner = session.wait_for("return document.querySelector('[data-screen=settings-texting] [role=note]')"
+                                  "?.textContent", timeout=30)
+        self.assertTrue(banner.startswith("Ruvo is in answering."), banner)
+
+    def test_a_call_handling_change_survives_a_restart(self):
+        first = self.signed_in()
+        session = first.session
+        self.open_screen(session, "calls", SETTINGS_FORMS["calls"])
+        session.execute(SET_SELECT, "[data-screen=settings-calls] select", "overflow")
+        session.execute("document.querySelector('[role=switch][aria-label=\"Store call audio on the Calls page\"]')"
+                        ".click()")
+        session.execute("[...document.querySelectorAll('button[type=submit]')]"
+                        ".find(b => b.textContent === 'Save call settings').click()")
+        titles = session.wait_for(f"const t = ({TOAST_TITLES[7:]}); return t.length > 0 && t", timeout=20)
+        self.assertIn("Call settings saved", titles)
+        stored = json.loads(session.execute(STORED_WORKSPACE))["settings"]
+        self.assertEqual((stored.get("call_answering_mode"), stored.get("call_recording_enabled")), ("overflow", False))
+        # The web view writes its storage to disk a moment after the page changed it; stopping before that would
+        # test the write-behind, not the save.
+        self.assertTrue(app.wait_until(lambda: self.on_disk('"call_answering_mode":"overflow"'), timeout=30))
+        first.stop()
+
+        second = self.drive()
+        self.open_screen(second.session, "calls", SETTINGS_FORMS["calls"])
+        self.assertEqual(second.session.execute("return document.querySelector('[data-screen=settings-calls] select')"
+                                                ".value"), "overflow")
+        self.assertEqual(second.session.execute(
+            "return document.querySelector('[role=switch][aria-label=\"Store call audio on the Calls page\"]')"
+            ".getAttribute('aria-checked')"), "false")
+
+    def test_enabling_browser_notifications_ends_unavailable_with_its_toast(self):
+        session = self.signed_in().session
+        self.open_screen(session, "notifications", SETTINGS_FORMS["notifications"])
+        session.execute("[...document.querySelectorAll('button')]"
+                        ".find(b => b.textContent === 'Enable browser notifications').click()")
+        status = session.wait_for("const s = document.querySelector('[data-push-status]').textContent;"
+                                  " return s !== 'not checked' && s", timeout=20)
+        self.assertEqual(status, "unavailable")
+        self.assertIn("Couldn't enable Web Push", session.execute(TOAST_TITLES))
 
 
 if __name__ == "__main__":

@@ -12,7 +12,7 @@ export function SettingsField({ label, hint, children }: { label: ReactNode; hin
   );
 }
 
-const CONTROL = 'ruvo-field min-h-11 w-full px-3 py-2 text-body';
+const CONTROL = 'ruvo-field min-h-11 w-full px-3 py-2 text-body disabled:cursor-not-allowed disabled:opacity-60';
 
 /** A full-width text input; every standard attribute passes through. */
 export function SettingsInput({ className, ...rest }: InputHTMLAttributes<HTMLInputElement>) {

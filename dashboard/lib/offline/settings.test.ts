@@ -236,3 +236,75 @@ describe('the settings record', () => {
     expect(call(load(world), 'GET', SETTINGS).client.timezone).toBe('UTC');
   });
 });
+
+describe('call handling and summary keys across a reload', () => {
+  const saved = {
+    call_answering_mode: 'overflow',
+    call_recording_enabled: false,
+    call_recording_disclosure: false,
+    call_recording_retention_days: 30.4,
+    escalate_after_minutes: 45,
+    owner_summary_email_enabled: false,
+    owner_summary_recipient_emails: ' a@b.test, c@d.test ',
+    owner_summary_scope: 'new_leads_bookings',
+  };
+
+  it('keeps them and returns them from a new back end over the same storage', () => {
+    const world = makeWorld();
+    const first = load(world);
+    expect(call(first, 'PATCH', SETTINGS, saved).settings).toMatchObject({
+      call_answering_mode: 'overflow',
+      call_recording_retention_days: 30,
+    });
+    const reloaded = call(load(world), 'GET', SETTINGS).settings;
+    expect(reloaded).toMatchObject({
+      call_answering_mode: 'overflow',
+      call_recording_enabled: false,
+      call_recording_disclosure: false,
+      call_recording_retention_days: 30,
+      escalate_after_minutes: 45,
+      owner_summary_email_enabled: false,
+      owner_summary_recipient_emails: 'a@b.test, c@d.test',
+      owner_summary_scope: 'new_leads_bookings',
+    });
+  });
+
+  it('reports their defaults before any save', () => {
+    expect(call(load(makeWorld()), 'GET', SETTINGS).settings).toMatchObject({
+      call_answering_mode: 'always',
+      call_recording_enabled: true,
+      call_recording_disclosure: true,
+      call_recording_retention_days: 90,
+      escalate_after_minutes: 15,
+      owner_summary_email_enabled: true,
+      owner_summary_recipient_emails: '',
+      owner_summary_scope: 'every_call',
+    });
+  });
+
+  it.each([
+    [{ call_answering_mode: 'sometimes' }, { call_answering_mode: 'always' }],
+    [{ owner_summary_scope: 'weekly' }, { owner_summary_scope: 'every_call' }],
+    [{ call_recording_enabled: 'no' }, { call_recording_enabled: true }],
+    [{ call_recording_retention_days: '30' }, { call_recording_retention_days: 90 }],
+    [{ escalate_after_minutes: 500 }, { escalate_after_minutes: 120 }],
+    [{ escalate_after_minutes: 0 }, { escalate_after_minutes: 1 }],
+  ])('checks %j and keeps %j', (body, kept) => {
+    const world = makeWorld();
+    call(load(world), 'PATCH', SETTINGS, body);
+    expect(call(load(world), 'GET', SETTINGS).settings).toMatchObject(kept);
+  });
+});
+
+describe('the texting overview mode', () => {
+  it.each([
+    ['active', 'active'],
+    ['shadow', 'shadow'],
+    ['off', 'off'],
+    ['test', 'test'],
+  ])('after setting the mode %j reports %j, also after a reload', (mode, reported) => {
+    const world = makeWorld();
+    call(load(world), 'POST', '/v1/dashboard/admin/mode', { mode });
+    expect(call(load(world), 'GET', '/v1/dashboard/texting').mode).toBe(reported);
+  });
+});

@@ -224,7 +224,7 @@ describe('texting', () => {
       prospecting_notice:
         'Ruvo does not cold-text. Carrier rules and the TCPA (the federal texting law) forbid texting people who have not opted in.',
       owner_must_enable: true,
-      mode: 'test',
+      mode: 'active',
       settings: {
         sms_template_missed_call: 'Sorry we missed you, this is {business}. How can we help?',
         sms_reminder_hours: [24, 2],

@@ -29,3 +29,21 @@ describe('request bodies and options', () => {
     ['swapPhoneNumber', (api) => api.swapPhoneNumber('+1555'), { json: { phone_number: '+1555', confirm: true } }],
   ]);
 });
+
+describe('screening, alerts and texting calls', () => {
+  itRequestsPaths(settingsApi, [
+    ['unblockNumber', (api) => api.unblockNumber('b/1 x'), `${D}/screening/b%2F1%20x`],
+    ['unblockScreenedCall', (api) => api.unblockScreenedCall('s/1'), `${D}/screening/screened/s%2F1/unblock`],
+  ]);
+  itSendsRequests(settingsApi, [
+    ['blockNumber', (api) => api.blockNumber('+1555'), { json: { phone: '+1555', reason: 'operator' } }],
+    ['unblockNumber', (api) => api.unblockNumber('b1'), { method: 'DELETE' }],
+    [
+      'patchOwnerAlertSettings',
+      (api) => api.patchOwnerAlertSettings({ ticket: false }),
+      { method: 'PATCH', json: { ticket: false } },
+    ],
+    ['previewReactivation', (api) => api.previewReactivation(), { json: {} }],
+    ['approveReactivation', (api) => api.approveReactivation('b1'), { json: { batch_id: 'b1' } }],
+  ]);
+});

@@ -1,4 +1,5 @@
-// The settings screens' calls: the workspace settings record, add-ons, referrals, staff, knowledge training, the profession deep dive and the messaging channels.
+// The settings screens' calls: the workspace settings record, add-ons, referrals, staff, knowledge training, the profession deep dive, the messaging channels,
+// call screening, the alert preferences, Web Push and texting.
 import { DASHBOARD_API as D, seg } from '../api/paths';
 import { post, withBody, del, type ApiFetch, type Json } from '../api/request-options';
 
@@ -52,5 +53,21 @@ export function settingsApi(apiFetch: ApiFetch) {
       apiFetch<T>(`${D}/channels/email`, post({ domain, ...(fromName ? { from_name: fromName } : {}) })),
     verifyEmailDomain: <T = unknown>(domain: string) => apiFetch<T>(`${D}/channels/email/verify`, post({ domain })),
     testChannel: <T = unknown>(channel: string) => apiFetch<T>(`${D}/channels/test`, post({ channel })),
+    screening: <T = unknown>() => apiFetch<T>(`${D}/screening`),
+    checkScreening: <T = unknown>(phone: string) => apiFetch<T>(`${D}/screening/check`, post({ phone })),
+    blockNumber: <T = unknown>(phone: string, reason = 'operator') =>
+      apiFetch<T>(`${D}/screening/block`, post({ phone, reason })),
+    unblockScreenedCall: <T = unknown>(id: string) => apiFetch<T>(`${D}/screening/screened/${seg(id)}/unblock`, post()),
+    unblockNumber: <T = unknown>(id: string) => apiFetch<T>(`${D}/screening/${seg(id)}`, del),
+    ownerAlertSettings: <T = unknown>() => apiFetch<T>(`${D}/owner-notifications/settings`),
+    patchOwnerAlertSettings: <T = unknown>(settings: unknown) =>
+      apiFetch<T>(`${D}/owner-notifications/settings`, withBody('PATCH', settings)),
+    pushVapidKey: <T = unknown>() => apiFetch<T>(`${D}/push/vapid`),
+    subscribePush: <T = unknown>(subscription: { endpoint: string; p256dh: string; auth: string }) =>
+      apiFetch<T>(`${D}/push/subscribe`, post(subscription)),
+    texting: <T = unknown>() => apiFetch<T>(`${D}/texting`),
+    previewReactivation: <T = unknown>() => apiFetch<T>(`${D}/texting/reactivation/preview`, post({})),
+    approveReactivation: <T = unknown>(batchId: string) =>
+      apiFetch<T>(`${D}/texting/reactivation/approve`, post({ batch_id: batchId })),
   };
 }

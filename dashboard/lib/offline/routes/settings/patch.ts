@@ -38,6 +38,9 @@ const KEPT_BOOLEANS = [
   'competitor_watch_enabled',
   'competitor_brief_email_enabled',
   'seasonal_campaigns_enabled',
+  'call_recording_enabled',
+  'call_recording_disclosure',
+  'owner_summary_email_enabled',
 ] as const;
 
 /** Optional texts: trimmed, and a blank or null clears the value. */
@@ -56,7 +59,7 @@ const KEPT_TEXTS = [
   'ticketing_sync_direction',
   'ticketing_sync_email_to',
 ] as const;
-const TRIMMED_TEXTS = ['city', 'voice_greeting', 'voice_persona'] as const;
+const TRIMMED_TEXTS = ['city', 'voice_greeting', 'voice_persona', 'owner_summary_recipient_emails'] as const;
 const KEPT_NUMBERS = ['gbp_autopost_weekday', 'gbp_autopost_hour'] as const;
 
 /** Allowed values, and whether the given text is trimmed and lower-cased before the check. */
@@ -64,6 +67,14 @@ const ENUMERATIONS: readonly { key: string; values: readonly string[]; fold: boo
   { key: 'ticketing_assignment_rule', values: ['unassigned', 'owner', 'on_call'], fold: false },
   { key: 'screening_mode', values: ['off', 'flag', 'screen'], fold: true },
   { key: 'sales_style', values: ['gentle', 'balanced', 'assertive'], fold: true },
+  { key: 'call_answering_mode', values: ['always', 'after_hours', 'overflow'], fold: false },
+  { key: 'owner_summary_scope', values: ['every_call', 'new_leads_bookings'], fold: false },
+];
+
+/** Whole numbers, rounded and held to their range. */
+const BOUNDED_NUMBERS: readonly { key: string; min: number; max: number }[] = [
+  { key: 'call_recording_retention_days', min: 0, max: 3650 },
+  { key: 'escalate_after_minutes', min: 1, max: 120 },
 ];
 
 const OFFER_TIERS = ['good', 'better', 'best'];
@@ -143,6 +154,9 @@ export function settingsChanges(part: JsonObject, client: JsonObject, current: J
   for (const key of KEPT_NUMBERS) if (isFiniteNumber(part[key])) changes[key] = part[key];
   if (isFiniteNumber(part.booking_deposit_cents) || part.booking_deposit_cents === null) {
     changes.booking_deposit_cents = part.booking_deposit_cents;
+  }
+  for (const { key, min, max } of BOUNDED_NUMBERS) {
+    if (isFiniteNumber(part[key])) changes[key] = clamp(Math.round(part[key]), min, max);
   }
   if (isFiniteNumber(part.no_show_risk_threshold)) {
     changes.no_show_risk_threshold = clamp(Math.round(part.no_show_risk_threshold), 0, 100);

@@ -84,6 +84,14 @@ function workspaceSettings(context: BackendContext, stored: JsonObject, mode: st
     business_phone: orNull(stored.business_phone),
     phone_number_management_enabled: onlyTrue(stored.phone_number_management_enabled),
     onboarding_completed_at: orNull(stored.onboarding_completed_at),
+    call_answering_mode: textOrDefault(stored.call_answering_mode, 'always'),
+    call_recording_enabled: unlessFalse(stored.call_recording_enabled),
+    call_recording_disclosure: unlessFalse(stored.call_recording_disclosure),
+    call_recording_retention_days: numberOrDefault(stored.call_recording_retention_days, 90),
+    escalate_after_minutes: numberOrDefault(stored.escalate_after_minutes, 15),
+    owner_summary_email_enabled: unlessFalse(stored.owner_summary_email_enabled),
+    owner_summary_recipient_emails: textOrDefault(stored.owner_summary_recipient_emails, ''),
+    owner_summary_scope: textOrDefault(stored.owner_summary_scope, 'every_call'),
   };
 }
 

@@ -1,6 +1,8 @@
 // The texting overview and the reactivation batch, which offline never finds anyone to text.
 
 import type { BackendContext } from '../../context';
+import { documentMode } from '../../document';
+import { toApiMode } from '../../modes';
 
 export const PROSPECTING_NOTICE =
   'Ruvo does not cold-text. Carrier rules and the TCPA (the federal texting law) forbid texting people who have not opted in.';
@@ -13,7 +15,8 @@ export function textingOverview(context: BackendContext) {
     audit: [],
     prospecting_notice: PROSPECTING_NOTICE,
     owner_must_enable: true,
-    mode: 'test',
+    // The workspace's answering mode in the API's words, so the banner tells what the workspace does.
+    mode: toApiMode(documentMode(context.documents.loadDocument())),
   };
 }
 

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { CallsScreen } from '@/components/settings/calls/calls-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-calls" />;
+  return <CallsScreen />;
 }

@@ -1,5 +1,10 @@
-import { RouteLoading } from '@/components/route-loading';
+import type { Metadata } from 'next';
+import { ChannelsScreen } from '@/components/settings/channels/channels-screen';
+import { pageMetaFor } from '@/lib/page-meta';
+import { routePath } from '@/lib/routes';
+
+export const metadata: Metadata = { title: pageMetaFor(routePath('settings-channels')).title };
 
 export default function Page() {
-  return <RouteLoading route="settings-channels" />;
+  return <ChannelsScreen />;
 }

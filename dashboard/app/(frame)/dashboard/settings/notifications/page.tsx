@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { NotificationsScreen } from '@/components/settings/notifications/notifications-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-notifications" />;
+  return <NotificationsScreen />;
 }

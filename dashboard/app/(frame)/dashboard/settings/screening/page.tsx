@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { ScreeningScreen } from '@/components/settings/screening/screening-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-screening" />;
+  return <ScreeningScreen />;
 }

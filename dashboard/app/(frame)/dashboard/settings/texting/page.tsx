@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { TextingScreen } from '@/components/settings/texting/texting-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-texting" />;
+  return <TextingScreen />;
 }
