@@ -234,5 +234,41 @@ class OfflineConversations(app.WithKeyring):
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
 
 
+CUSTOMER_ROWS = "return [...document.querySelectorAll('li[data-customer]')].map(r => r.textContent)"
+TOTAL_FIGURE = "return document.querySelector('[data-figure=Total] [data-count-up]')?.getAttribute('data-count-up')"
+
+
+class OfflineCustomers(app.WithKeyring):
+    """The customer book of a new user on the embedded default: the demo customers, and one added by hand."""
+
+    def test_the_demo_customers_are_listed_and_an_added_one_appears(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/customers/")
+        rows = session.wait_for(f"const rows = ({CUSTOMER_ROWS[7:]}); return rows.length === 3 && rows", timeout=30)
+        for name in DEMO_CUSTOMERS:
+            self.assertTrue(any(name in row for row in rows), (name, rows))
+        self.assertEqual(session.execute(TOTAL_FIGURE), "3")
+        # Filled and submitted from the page's script: a new user's guided tour lies over the page.
+        session.execute("""
+            const fill = (input, value) => {
+              Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(input, value);
+              input.dispatchEvent(new Event('input', {bubbles: true}));
+            };
+            [...document.querySelectorAll('[data-screen=customers] button')].find(b => b.textContent.trim() === 'Add')
+              .click();
+            setTimeout(() => {
+              const dialog = document.querySelector('[role=dialog]');
+              const fields = dialog.querySelectorAll('input');
+              fill(fields[0], 'Nora Quinn');
+              fill(fields[1], '(303) 555-0142');
+              setTimeout(() => dialog.querySelector('button[type=submit]').click(), 50);
+            }, 200);""")
+        rows = session.wait_for(f"const rows = ({CUSTOMER_ROWS[7:]}); return rows.length === 4 && rows", timeout=30)
+        self.assertTrue(any("Nora Quinn" in row for row in rows), rows)
+        session.wait_for(f"return ({TOTAL_FIGURE[7:]}) === '4'", timeout=30)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
 if __name__ == "__main__":
     unittest.main()
