@@ -17,7 +17,7 @@ describe('maps', () => {
     expect(await map.getByText('1 appointment mapped').count()).toBe(1);
     // The appointment whose latitude came as text is not drawn.
     expect(await map.locator('.ruvo-map-pin').count()).toBe(1);
-    expect(await map.locator('.leaflet-control-attribution').textContent()).toContain('OpenStreetMap');
+    expect(await map.locator('.leaflet-control-attribution a').allTextContents()).toEqual(['OpenStreetMap']);
     await expect.poll(() => harness.tiles.length).toBeGreaterThan(0);
     // The appointments' map at zoom 11 around its pin, the leads' map at 10 on the fixed city.
     const tileRule = /^https:\/\/[abc]\.tile\.openstreetmap\.org\/(\d+)\/\d+\/\d+\.png$/;

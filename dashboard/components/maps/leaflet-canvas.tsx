@@ -34,7 +34,9 @@ export default function LeafletCanvas({
 
   useEffect(() => {
     if (!host.current) return;
-    const created = L.map(host.current, { scrollWheelZoom: false, zoomControl: true });
+    const created = L.map(host.current, { scrollWheelZoom: false, zoomControl: true, attributionControl: false });
+    // The tile service's credit only: the library's own link would lead the window away from the dashboard.
+    L.control.attribution({ prefix: false }).addTo(created);
     L.tileLayer(tileUrlTemplate(deployment.security_policy.tile_domain), {
       subdomains: TILE_SUBDOMAINS,
       maxZoom: 19,
