@@ -1,11 +1,14 @@
 'use client';
 
-import { Download, Plus, Search } from 'lucide-react';
-import { useCallback, useRef, useState } from 'react';
+import { Download, Plus } from 'lucide-react';
+import { useRef, useState } from 'react';
 import useSWR from 'swr';
 import { useUser } from '@/components/auth/use-auth-store';
+import { FilterChips } from '@/components/list-tools/filter-chips';
 import { ListPager } from '@/components/list-tools/list-pager';
+import { ListSearch } from '@/components/list-tools/list-search';
 import { SelectionBar } from '@/components/list-tools/selection-bar';
+import { useListPage } from '@/components/list-tools/use-list-page';
 import { useUrlQuery } from '@/components/list-tools/use-url-query';
 import { useDashboardSettings } from '@/components/settings/use-dashboard-settings';
 import { Button } from '@/components/ui/button';
@@ -13,8 +16,6 @@ import { PageContainer } from '@/components/ui/page-container';
 import { PageHeaderWithNext } from '@/components/ui/page-header-with-next';
 import { PageState } from '@/components/ui/page-state';
 import { useToast } from '@/components/ui/toast';
-import { ApiError } from '@/lib/api';
-import { cn } from '@/lib/cn';
 import {
   bookSummary,
   emptyDescription,
@@ -28,17 +29,11 @@ import { customersPath } from '@/lib/customers/paths';
 import type { CustomerList } from '@/lib/customers/types';
 import { fetchKey } from '@/lib/fetch-key';
 import { exportCsv } from '@/lib/list-tools/export';
+import { exportFailureToast } from '@/lib/list-tools/export-failure';
 import { routePath } from '@/lib/routes';
 import { AddCustomerDialog } from './add-customer-dialog';
 import { CustomerFigures } from './customer-figures';
 import { CustomerRow } from './customer-row';
-
-interface PageState {
-  /** The filter the offset and the selection belong to: a new filter starts again at the top, nothing selected. */
-  filter: string;
-  offset: number;
-  selected: readonly string[];
-}
 
 const count = (value: unknown) => (typeof value === 'number' && Number.isFinite(value) ? value : 0);
 
@@ -51,34 +46,20 @@ export function CustomersScreen() {
   const [segment, setSegment] = useState<SegmentFilter>('all');
   const [adding, setAdding] = useState(false);
 
-  const filter = JSON.stringify([search.debounced, segment]);
-  const [page, setPage] = useState<PageState>({ filter, offset: 0, selected: [] });
-  let current = page;
-  if (page.filter !== filter) {
-    current = { filter, offset: 0, selected: [] };
-    setPage(current);
-  }
-  const { offset, selected } = current;
+  const { offset, selected, onSelect, clearSelection, setOffset } = useListPage(
+    JSON.stringify([search.debounced, segment]),
+  );
 
   const path = customersPath({ q: search.debounced, segment, offset });
   const list = useSWR<CustomerList>(path, fetchKey, { refreshInterval: 60_000 });
   const { mutate } = list;
   const shown = useRef(false);
 
-  const onSelect = useCallback((id: string, on: boolean) => {
-    setPage((state) => {
-      const without = state.selected.filter((entry) => entry !== id);
-      return { ...state, selected: on ? [...without, id] : without };
-    });
-  }, []);
-  const clearSelection = () => setPage((state) => ({ ...state, selected: [] }));
-
   async function onExport(ids?: readonly string[]) {
     try {
       await exportCsv('customers', exportFilters(search.debounced, segment, ids));
     } catch (error) {
-      const message = error instanceof ApiError || error instanceof Error ? error.message : '';
-      toast({ kind: 'error', title: "Couldn't export", description: message || 'Try again in a moment.' });
+      toast(exportFailureToast(error));
     }
   }
 
@@ -126,33 +107,8 @@ export function CustomersScreen() {
         }
       />
       <CustomerFigures summary={summary} />
-      <div className="flex flex-wrap items-center gap-2" role="group" aria-label="Filter customers">
-        {SEGMENTS.map((entry) => (
-          <button
-            key={entry.id}
-            type="button"
-            aria-pressed={segment === entry.id}
-            onClick={() => setSegment(entry.id)}
-            className={cn(
-              'min-h-9 rounded-full px-3 text-body',
-              segment === entry.id ? 'bg-ruvo-brass text-ruvo-bg' : 'bg-ruvo-surface text-ruvo-text-secondary',
-            )}
-          >
-            {entry.label}
-          </button>
-        ))}
-      </div>
-      <label className="relative flex items-center">
-        <Search aria-hidden="true" className="pointer-events-none absolute left-3 size-4 text-ruvo-text-muted" />
-        <input
-          type="search"
-          aria-label="Search customers"
-          placeholder="Search name, phone, or email"
-          value={search.raw}
-          onChange={(event) => search.setQuery(event.target.value)}
-          className="ruvo-field min-h-11 w-full pl-9 pr-3"
-        />
-      </label>
+      <FilterChips options={SEGMENTS} value={segment} onChange={setSegment} label="Filter customers" />
+      <ListSearch search={search} label="Search customers" placeholder="Search name, phone, or email" />
       <section aria-labelledby="customers-heading" className="flex flex-col gap-3">
         <h2 id="customers-heading" className="ruvo-eyebrow">
           {listHeading(segment, total)}
@@ -179,11 +135,7 @@ export function CustomersScreen() {
             ))}
           </ul>
         )}
-        <ListPager
-          total={total}
-          offset={offset}
-          onOffset={(next) => setPage((state) => ({ ...state, offset: next }))}
-        />
+        <ListPager total={total} offset={offset} onOffset={setOffset} />
       </section>
       <SelectionBar count={selected.length} onClear={clearSelection}>
         <Button kind="ghost" onClick={() => void onExport(selected)}>
