@@ -236,6 +236,8 @@ class OfflineConversations(app.WithKeyring):
 
 CUSTOMER_ROWS = "return [...document.querySelectorAll('li[data-customer]')].map(r => r.textContent)"
 TOTAL_FIGURE = "return document.querySelector('[data-figure=Total] [data-count-up]')?.getAttribute('data-count-up')"
+# The tour's popover is a dialog too: the add dialog is the one with its title.
+ADD_DIALOG = "[...document.querySelectorAll('[role=dialog]')].find(d => d.textContent.includes('Add a customer'))"
 
 
 class OfflineCustomers(app.WithKeyring):
@@ -249,21 +251,20 @@ class OfflineCustomers(app.WithKeyring):
         for name in DEMO_CUSTOMERS:
             self.assertTrue(any(name in row for row in rows), (name, rows))
         self.assertEqual(session.execute(TOTAL_FIGURE), "3")
-        # Filled and submitted from the page's script: a new user's guided tour lies over the page.
-        session.execute("""
-            const fill = (input, value) => {
-              Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(input, value);
-              input.dispatchEvent(new Event('input', {bubbles: true}));
-            };
-            [...document.querySelectorAll('[data-screen=customers] button')].find(b => b.textContent.trim() === 'Add')
-              .click();
-            setTimeout(() => {
-              const dialog = document.querySelector('[role=dialog]');
-              const fields = dialog.querySelectorAll('input');
-              fill(fields[0], 'Nora Quinn');
-              fill(fields[1], '(303) 555-0142');
-              setTimeout(() => dialog.querySelector('button[type=submit]').click(), 50);
-            }, 200);""")
+        # Opened, filled and submitted from the page's script: a new user's guided tour lies over the page.
+        session.execute("[...document.querySelectorAll('[data-screen=customers] button')]"
+                        ".find(b => b.textContent.trim() === 'Add').click()")
+        session.wait_for(f"return !!({ADD_DIALOG}) && ({ADD_DIALOG}).querySelectorAll('input').length === 3",
+                         timeout=30)
+        session.execute(f"""
+            const fields = ({ADD_DIALOG}).querySelectorAll('input');
+            const set = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
+            for (const [input, value] of [[fields[0], 'Nora Quinn'], [fields[1], '(303) 555-0142']]) {{
+              set.call(input, value);
+              input.dispatchEvent(new Event('input', {{bubbles: true}}));
+            }}""")
+        session.wait_for(f"return ({ADD_DIALOG}).querySelector('input').value === 'Nora Quinn'", timeout=30)
+        session.execute(f"({ADD_DIALOG}).querySelector('button[type=submit]').click()")
         rows = session.wait_for(f"const rows = ({CUSTOMER_ROWS[7:]}); return rows.length === 4 && rows", timeout=30)
         self.assertTrue(any("Nora Quinn" in row for row in rows), rows)
         session.wait_for(f"return ({TOTAL_FIGURE[7:]}) === '4'", timeout=30)
