@@ -210,4 +210,15 @@ describe('the customer book', () => {
       .poll(() => shell!.calls.filter((call) => call.cmd === 'plugin:opener|open_url').map((call) => call.args))
       .toEqual([{ url: 'sms:5551234567' }, { url: 'tel:5551234567' }]);
   });
+
+  it('counts the figures up over 0.9 s to their values', async () => {
+    serveBook(() => ({ json: { customers: [customer('a')], total: 1, summary: { ...SUMMARY, total: 120 } } }));
+    const { page } = await openBook('/dashboard/customers/', { clock: START });
+    const shown = () => page.locator('[data-figure="Total"] [aria-hidden="true"]').textContent();
+    // The final value is named at once for assistive technology.
+    expect(await page.locator('[data-figure="Total"] .sr-only').textContent()).toBe('120');
+    await page.clock.runFor(1_000);
+    expect(await shown()).toBe('120');
+    expect(await page.locator('[data-figure="Lifetime value"] [aria-hidden="true"]').textContent()).toBe('$4,800');
+  });
 });
