@@ -47,7 +47,7 @@ function pageWentAway(error: unknown): boolean {
 }
 
 /** In a browser the API lives under the page's own /api prefix; the test serves it from the fake API. */
-async function forwardApi(context: BrowserContext, base: string) {
+export async function forwardApi(context: BrowserContext, base: string) {
   await context.route(
     (url) => url.pathname.startsWith('/api/'),
     async (route) => {

@@ -19,11 +19,11 @@ constexpr std::size_t kDisplayLength = 120;
 
 bool open_rule_accepts(std::string_view target) {
   if (target.size() > kMaxOpenTarget) return false;
-  static constexpr std::array<std::string_view, 4> kPrefixes{"mailto:", "tel:", "http://", "https://"};
+  static constexpr std::array<std::string_view, 5> kPrefixes{"mailto:", "tel:", "sms:", "http://", "https://"};
   for (std::string_view prefix : kPrefixes) {
     if (!target.starts_with(prefix)) continue;
     std::size_t at = prefix.size();
-    if (prefix == "tel:" && at < target.size() && target[at] == '+') ++at;
+    if ((prefix == "tel:" || prefix == "sms:") && at < target.size() && target[at] == '+') ++at;
     // `\w+.+`: one word character at least, then one more character that is no line end. A longer run
     // of word characters only helps when its next character is such a one, so the shortest run decides.
     return at + 1 < target.size() && word_char(target[at]) && any_char(target[at + 1]);

@@ -1,6 +1,6 @@
 // Which targets the opening-links facility hands to the system's default handler: e-mail links,
-// telephone links and http(s) addresses. Telephone numbers in international form start with `+`
-// ("tel:+14155550100"), so the rule takes an optional `+` after "tel:".
+// telephone and text-message links and http(s) addresses. Numbers in international form start with `+`
+// ("tel:+14155550100", "sms:+14155550100"), so the rule takes an optional `+` after "tel:" and "sms:".
 #pragma once
 
 #include <cstddef>
@@ -11,7 +11,7 @@ namespace ruvo::ipc {
 
 // The rule as a pattern, for the record; it is matched by hand (a backtracking regex recurses once per
 // character and a long address would exhaust the stack).
-inline constexpr std::string_view kOpenRule = R"(^((mailto:\w+)|(tel:\+?\w+)|(https?://\w+)).+)";
+inline constexpr std::string_view kOpenRule = R"(^((mailto:\w+)|(tel:\+?\w+)|(sms:\+?\w+)|(https?://\w+)).+)";
 
 // The longest address the rule accepts; anything longer is refused whatever it holds.
 inline constexpr std::size_t kMaxOpenTarget = 8192;

@@ -473,6 +473,42 @@ class OfflineSettingsScreens(app.WithKeyring):
         self.assertEqual(status, "unavailable")
         self.assertIn("Couldn't enable Web Push", session.execute(TOAST_TITLES))
 
+CUSTOMER_ROWS = "return [...document.querySelectorAll('li[data-customer]')].map(r => r.textContent)"
+TOTAL_FIGURE = "return document.querySelector('[data-figure=Total] [data-count-up]')?.getAttribute('data-count-up')"
+# The tour's popover is a dialog too: the add dialog is the one with its title.
+ADD_DIALOG = "[...document.querySelectorAll('[role=dialog]')].find(d => d.textContent.includes('Add a customer'))"
+
+
+class OfflineCustomers(app.WithKeyring):
+    """The customer book of a new user on the embedded default: the demo customers, and one added by hand."""
+
+    def test_the_demo_customers_are_listed_and_an_added_one_appears(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/customers/")
+        rows = session.wait_for(f"const rows = ({CUSTOMER_ROWS[7:]}); return rows.length === 3 && rows", timeout=30)
+        for name in DEMO_CUSTOMERS:
+            self.assertTrue(any(name in row for row in rows), (name, rows))
+        self.assertEqual(session.execute(TOTAL_FIGURE), "3")
+        # Opened, filled and submitted from the page's script: a new user's guided tour lies over the page.
+        session.execute("[...document.querySelectorAll('[data-screen=customers] button')]"
+                        ".find(b => b.textContent.trim() === 'Add').click()")
+        session.wait_for(f"return !!({ADD_DIALOG}) && ({ADD_DIALOG}).querySelectorAll('input').length === 3",
+                         timeout=30)
+        session.execute(f"""
+            const fields = ({ADD_DIALOG}).querySelectorAll('input');
+            const set = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set;
+            for (const [input, value] of [[fields[0], 'Nora Quinn'], [fields[1], '(303) 555-0142']]) {{
+              set.call(input, value);
+              input.dispatchEvent(new Event('input', {{bubbles: true}}));
+            }}""")
+        session.wait_for(f"return ({ADD_DIALOG}).querySelector('input').value === 'Nora Quinn'", timeout=30)
+        session.execute(f"({ADD_DIALOG}).querySelector('button[type=submit]').click()")
+        rows = session.wait_for(f"const rows = ({CUSTOMER_ROWS[7:]}); return rows.length === 4 && rows", timeout=30)
+        self.assertTrue(any("Nora Quinn" in row for row in rows), rows)
+        session.wait_for(f"return ({TOTAL_FIGURE[7:]}) === '4'", timeout=30)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
 
 if __name__ == "__main__":
     unittest.main()

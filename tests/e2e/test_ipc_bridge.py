@@ -27,7 +27,7 @@ def install_recording_opener(home):
     apps = home.path / ".local/share/applications"
     apps.mkdir(parents=True, exist_ok=True)
     kinds = ["x-scheme-handler/https", "x-scheme-handler/http", "x-scheme-handler/mailto", "x-scheme-handler/tel",
-             "x-scheme-handler/file", "x-scheme-handler/javascript"]
+             "x-scheme-handler/file", "x-scheme-handler/javascript", "x-scheme-handler/sms"]
     (apps / "record-open.desktop").write_text(
         "[Desktop Entry]\nType=Application\nName=Record open\n"
         f"Exec={script} %u\nMimeType={';'.join(kinds)};\nNoDisplay=true\n")
@@ -355,6 +355,25 @@ class Notifications(app.RealWindowCase):
         self.assertTrue(app.wait_until(lambda: self.displayed() >= 1, timeout=10))
         history = json.loads(subprocess.run(["dunstctl", "history"], capture_output=True, text=True).stdout or "{}")
         self.assertIsInstance(history, dict)
+
+
+class TextAndCallLinks(app.RealWindowCase):
+    """The customer book's Call and Text actions: numbers in international form reach the system's handler as
+    `tel:` and `sms:` links, while a link without a number, or with a number as people write it, is refused."""
+
+    def setUp(self):
+        super().setUp()
+        self.record = install_recording_opener(self.home)
+        self.session = self.drive(settle=False).session
+
+    def test_text_and_call_links_with_a_number_reach_the_handler(self):
+        for target in ("sms:+14155550100", "tel:+14155550100"):
+            self.assertEqual(app.invoke(self.session, "plugin:shell|open", {"path": target}), ["ok", None], target)
+        for target in ("sms:", "sms:+", "sms:(555) 123-4567", "tel:(555) 123-4567"):
+            self.assertEqual(app.invoke(self.session, "plugin:shell|open", {"path": target}),
+                             ["err", "the path is not allowed to be opened by the open rule"], target)
+        app.wait_until(lambda: len(opened(self.record)) >= 2, timeout=10)
+        self.assertEqual(sorted(opened(self.record)), ["sms:+14155550100", "tel:+14155550100"])
 
 
 if __name__ == "__main__":

@@ -31,8 +31,8 @@ TEST(IpcOpenRuleHostile, LongTargetsAreShownByTheirStartOnly) {
 // that matter to it.
 TEST(IpcOpenRuleHostile, AgreesWithThePattern) {
   const std::regex pattern(std::string(ipc::kOpenRule), std::regex::ECMAScript);
-  const std::string pieces[] = {"mailto:", "tel:", "http://", "https://", "+", "a", "_", "1", "\n",
-                                "\r",      " ",    "/",       ":",        "é", "-", "",  "Z"};
+  const std::string pieces[] = {"mailto:", "tel:", "sms:", "http://", "https://", "+", "a", "_", "1",
+                                "\n",      "\r",   " ",    "/",       ":",        "é", "-", "",  "Z"};
   std::mt19937 random(27);
   std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
   std::uniform_int_distribution<int> count(0, 6);

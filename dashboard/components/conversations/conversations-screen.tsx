@@ -1,10 +1,13 @@
 'use client';
 
-import { Download, Search } from 'lucide-react';
+import { Download } from 'lucide-react';
 import { useCallback, useEffect, useRef, useState } from 'react';
 import useSWR from 'swr';
 import { useUser } from '@/components/auth/use-auth-store';
+import { FilterChips } from '@/components/list-tools/filter-chips';
 import { ListPager } from '@/components/list-tools/list-pager';
+import { ListSearch } from '@/components/list-tools/list-search';
+import { useListPage } from '@/components/list-tools/use-list-page';
 import { useUrlQuery } from '@/components/list-tools/use-url-query';
 import { useDashboardSettings } from '@/components/settings/use-dashboard-settings';
 import { Button } from '@/components/ui/button';
@@ -12,7 +15,7 @@ import { PageContainer } from '@/components/ui/page-container';
 import { PageHeaderWithNext } from '@/components/ui/page-header-with-next';
 import { PageState } from '@/components/ui/page-state';
 import { useToast } from '@/components/ui/toast';
-import { api, ApiError } from '@/lib/api';
+import { api } from '@/lib/api';
 import { cn } from '@/lib/cn';
 import {
   BUCKETS,
@@ -29,6 +32,7 @@ import { conversationsPath } from '@/lib/conversations/paths';
 import type { ConversationList } from '@/lib/conversations/types';
 import { fetchKey } from '@/lib/fetch-key';
 import { exportCsv } from '@/lib/list-tools/export';
+import { exportFailureToast } from '@/lib/list-tools/export-failure';
 import { routePath } from '@/lib/routes';
 import { ConversationBulkBar, type BulkAction } from './conversation-bulk-bar';
 import { ConversationRow } from './conversation-row';
@@ -36,13 +40,6 @@ import { ConversationsEmpty } from './conversations-empty';
 import { LiveStrip } from './live-strip';
 
 const TRY_AGAIN = 'Check your connection and try again.';
-
-interface PageState {
-  /** The filter the offset and the selection belong to: a new filter starts again at the top, nothing selected. */
-  filter: string;
-  offset: number;
-  selected: readonly string[];
-}
 
 /** The inbox: every conversation of the workspace, filtered, searched and paged, with bulk actions. */
 export function ConversationsScreen() {
@@ -58,14 +55,9 @@ export function ConversationsScreen() {
     if (!mineOffered && mineOn) setMineOn(false);
   }, [mineOffered, mineOn]);
 
-  const filter = JSON.stringify([search.debounced, bucket, mine]);
-  const [page, setPage] = useState<PageState>({ filter, offset: 0, selected: [] });
-  let current = page;
-  if (page.filter !== filter) {
-    current = { filter, offset: 0, selected: [] };
-    setPage(current);
-  }
-  const { offset, selected } = current;
+  const { offset, selected, onSelect, clearSelection, setOffset } = useListPage(
+    JSON.stringify([search.debounced, bucket, mine]),
+  );
 
   const path = conversationsPath({ q: search.debounced, bucket, mine, offset });
   const list = useSWR<ConversationList>(path, fetchKey, { refreshInterval: 5_000 });
@@ -97,14 +89,6 @@ export function ConversationsScreen() {
     [mutate, toast],
   );
 
-  const onSelect = useCallback((id: string, on: boolean) => {
-    setPage((state) => {
-      const without = state.selected.filter((entry) => entry !== id);
-      return { ...state, selected: on ? [...without, id] : without };
-    });
-  }, []);
-  const clearSelection = () => setPage((state) => ({ ...state, selected: [] }));
-
   const [bulkBusy, setBulkBusy] = useState(false);
   const bulkRunning = useRef(false);
   async function onBulk(action: BulkAction) {
@@ -128,8 +112,7 @@ export function ConversationsScreen() {
     try {
       await exportCsv('conversations', exportFilters(search.debounced, bucket, mine, ids));
     } catch (error) {
-      const message = error instanceof ApiError || error instanceof Error ? error.message : '';
-      toast({ kind: 'error', title: "Couldn't export", description: message || 'Try again in a moment.' });
+      toast(exportFailureToast(error));
     }
   }
 
@@ -166,21 +149,7 @@ export function ConversationsScreen() {
           </Button>
         }
       />
-      <div className="flex flex-wrap items-center gap-2" role="group" aria-label="Filter conversations">
-        {BUCKETS.map((entry) => (
-          <button
-            key={entry.id}
-            type="button"
-            aria-pressed={bucket === entry.id}
-            onClick={() => setBucket(entry.id)}
-            className={cn(
-              'min-h-9 rounded-full px-3 text-body',
-              bucket === entry.id ? 'bg-ruvo-brass text-ruvo-bg' : 'bg-ruvo-surface text-ruvo-text-secondary',
-            )}
-          >
-            {entry.label}
-          </button>
-        ))}
+      <FilterChips options={BUCKETS} value={bucket} onChange={setBucket} label="Filter conversations">
         {mineOffered ? (
           <button
             type="button"
@@ -194,18 +163,8 @@ export function ConversationsScreen() {
             Mine
           </button>
         ) : null}
-      </div>
-      <label className="relative flex items-center">
-        <Search aria-hidden="true" className="pointer-events-none absolute left-3 size-4 text-ruvo-text-muted" />
-        <input
-          type="search"
-          aria-label="Search conversations"
-          placeholder="Search by name or words…"
-          value={search.raw}
-          onChange={(event) => search.setQuery(event.target.value)}
-          className="ruvo-field min-h-11 w-full pl-9 pr-3"
-        />
-      </label>
+      </FilterChips>
+      <ListSearch search={search} label="Search conversations" placeholder="Search by name or words…" />
       <LiveStrip />
       <section aria-labelledby="conversations-heading" className="flex flex-col gap-3">
         <h2 id="conversations-heading" className="ruvo-eyebrow">
@@ -230,11 +189,7 @@ export function ConversationsScreen() {
             ))}
           </ul>
         )}
-        <ListPager
-          total={total}
-          offset={offset}
-          onOffset={(next) => setPage((state) => ({ ...state, offset: next }))}
-        />
+        <ListPager total={total} offset={offset} onOffset={setOffset} />
       </section>
       <ConversationBulkBar
         count={selected.length}

@@ -43,6 +43,27 @@ export function isLoopback(url: string): boolean {
   }
 }
 
+// A 1 × 1 transparent PNG: what the map tiles are answered with, so that maps draw without the network.
+const TILE_PNG = Buffer.from(
+  'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAQAAAC1HAwCAAAAC0lEQVR42mNkYAAAAAYAAjCB0C8AAAAASUVORK5CYII=',
+  'base64',
+);
+
+/** A request for a map tile of the deployment's tile service (answered by the harness, never sent). */
+export function isTileRequest(url: string): boolean {
+  try {
+    const parsed = new URL(url);
+    const domain = deployment.security_policy.tile_domain;
+    return (
+      parsed.protocol === 'https:' &&
+      (parsed.hostname === domain || parsed.hostname.endsWith(`.${domain}`)) &&
+      /^\/\d+\/\d+\/\d+\.png$/.test(parsed.pathname)
+    );
+  } catch {
+    return false;
+  }
+}
+
 /** The port the export's API address names when it points at loopback (the test deployment), else any port. */
 function apiPort(): number {
   if (!deployment.api_base || !isLoopback(deployment.api_base)) return 0;
@@ -83,6 +104,8 @@ export interface Harness {
   visit(route: string): Promise<Page>;
   /** Returns and forgets the off-loopback requests of the current test (for tests of the harness itself). */
   takeBlocked(): string[];
+  /** The map tiles the pages of the current test asked for (answered by the harness). */
+  readonly tiles: readonly string[];
 }
 
 export interface HarnessOptions {
@@ -96,6 +119,7 @@ export function useHarness(options: HarnessOptions = {}): Harness {
   let api: FakeApi;
   let contexts: BrowserContext[] = [];
   let blocked: string[] = [];
+  let tiles: string[] = [];
   let pageErrors: string[] = [];
   let allowed: string[] = [];
   let shared: { context: BrowserContext; page: Page } | undefined;
@@ -107,9 +131,17 @@ export function useHarness(options: HarnessOptions = {}): Harness {
       viewport: { width: 1280, height: 800 },
       reducedMotion: reducedMotion ? 'reduce' : 'no-preference',
     });
+    // Map tiles are answered here with a blank image; they count as staying on the machine.
+    await context.route(
+      (url) => isTileRequest(url.href),
+      (route) => {
+        tiles.push(route.request().url());
+        return route.fulfill({ status: 200, contentType: 'image/png', body: TILE_PNG });
+      },
+    );
     // Requests off loopback already fail at the dead proxy; recording them here fails the test as well.
     context.on('request', (request) => {
-      if (!isLoopback(request.url())) blocked.push(request.url());
+      if (!isLoopback(request.url()) && !isTileRequest(request.url())) blocked.push(request.url());
     });
     context.on('page', (page) => {
       page.on('pageerror', (error) => pageErrors.push(`${page.url()}: ${error.message}`));
@@ -146,6 +178,7 @@ export function useHarness(options: HarnessOptions = {}): Harness {
     api.reset();
     site.requests.length = 0;
     blocked = [];
+    tiles = [];
     pageErrors = [];
     allowed = [];
     expect(leaks.join('\n'), 'requests that tried to leave loopback').toBe('');
@@ -182,6 +215,9 @@ export function useHarness(options: HarnessOptions = {}): Harness {
       // The page's clock keeps running until pauseAt lands, so aim a few seconds ahead of its time now.
       if (options.clock !== undefined) await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 5_000);
       return { page, context, shell };
+    },
+    get tiles() {
+      return tiles;
     },
     takeBlocked() {
       const taken = blocked;

@@ -47,3 +47,19 @@ describe('openExternalUrl', () => {
     },
   );
 });
+
+describe('telephone and text links', () => {
+  it.each([
+    ['tel:+15551234567', true],
+    ['sms:+15551234567', true],
+    ['sms:5551234567', true],
+    ['sms:', false],
+    ['sms:+', false],
+    ['tel:(555) 123-4567', false],
+    ['sms:(555)1234567', false],
+  ])('%s is opened: %s', async (url, opened) => {
+    const { calls, deps: d } = deps({ 'plugin:shell|open': 'ok' });
+    expect(await openExternalUrlWith(url, d)).toBe(opened);
+    expect(calls.length > 0).toBe(opened);
+  });
+});

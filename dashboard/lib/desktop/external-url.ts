@@ -1,13 +1,17 @@
 // Opening a link outside the dashboard: through the desktop shell when there is one, else the browser's own way.
-// Only web, e-mail and telephone addresses are opened; a link of any other scheme (file:, javascript:, a custom
-// handler) is refused, whoever supplied it.
+// Only web, e-mail, telephone and text-message addresses are opened; a link of any other scheme (file:,
+// javascript:, a custom handler) is refused, whoever supplied it. Telephone and text links must be shaped as the
+// shell takes them (an optional "+", then a number), so a link the shell would refuse is refused here too.
 import type { ShellInvoke } from './shell-bridge';
 
-const OPENABLE = new Set(['http:', 'https:', 'mailto:', 'tel:']);
+const OPENABLE = new Set(['http:', 'https:', 'mailto:', 'tel:', 'sms:']);
+const DIALLED = /^(tel|sms):\+?\w./;
 
 export function isOpenableUrl(url: string): boolean {
   try {
-    return OPENABLE.has(new URL(url).protocol);
+    const { protocol } = new URL(url);
+    if (protocol === 'tel:' || protocol === 'sms:') return DIALLED.test(url);
+    return OPENABLE.has(protocol);
   } catch {
     return false;
   }
