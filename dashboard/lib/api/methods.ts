@@ -1,5 +1,6 @@
 // The named calls of the API service, as one object: each area's calls, written in lib/<area>/api.ts over
 // `apiFetch`. Every value that goes into a path is percent-encoded (lib/api/paths.ts).
+import { answeringApi } from '../answering/api';
 import { appointmentsApi } from '../appointments/api';
 import { approvalsApi } from '../approvals/api';
 import { authApi } from '../auth/api';
@@ -43,6 +44,7 @@ export function apiAreas({ apiFetch, uploadChatterboxClone, contentCache }: ApiM
     onboarding: onboardingApi(apiFetch),
     ownerAlerts: ownerAlertsApi(apiFetch),
     search: searchApi(apiFetch),
+    answering: answeringApi(apiFetch),
   };
 }
 
@@ -66,6 +68,7 @@ export function createApi(deps: ApiMethodDeps) {
     ...areas.onboarding,
     ...areas.ownerAlerts,
     ...areas.search,
+    ...areas.answering,
   };
 }
 
