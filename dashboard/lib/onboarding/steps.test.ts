@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { defaultDraft, emptyService, type OnboardingDraft } from './draft';
 import { suggestedAreaCode, areaCodeInput } from './number';
+import { dollarsText, priceCentsFromDollars } from './services';
 import { sampleQuestion, sampleReply, typedPart } from './sample';
 import { mainButtonDisabled, mainButtonLabel, offersServicesSkip, stepPercent, WIZARD_STEPS } from './steps';
 
@@ -80,5 +81,17 @@ describe('the wizard steps', () => {
       'to Acme. Yes — we offer drain cleaning between <07:30> and <16:00>.',
     );
     expect([typedPart('abcde', 0), typedPart('abcde', 2), typedPart('abcde', 9)]).toEqual(['', 'abcd', 'abcde']);
+  });
+});
+
+describe('the list price of a service', () => {
+  it.each([
+    ['149.5', 14950, '150'],
+    ['', null, ''],
+    ['-4', 0, '0'],
+    ['abc', null, ''],
+  ])('%j is %j cents, shown as %j', (typed, cents, shown) => {
+    expect(priceCentsFromDollars(typed)).toBe(cents);
+    expect(dollarsText(cents)).toBe(shown);
   });
 });

@@ -1,0 +1,125 @@
+'use client';
+
+import { useState, type ReactNode } from 'react';
+import { SettingsField, SettingsInput } from '@/components/settings/settings-field';
+import { Button } from '@/components/ui/button';
+import { useToast } from '@/components/ui/toast';
+import { api, ApiError } from '@/lib/api';
+import {
+  mergeWebsite,
+  normaliseWebsiteUrl,
+  WEBSITE_READ_FAILED,
+  WEBSITE_READ_FALLBACK,
+  websiteMessage,
+  type WebsitePreview,
+} from '@/lib/onboarding/website';
+import type { StepProps } from './step-props';
+import { StepHeading } from './wizard-frame';
+
+export interface BusinessStepWidgets {
+  phoneHint: ReactNode;
+  /** The city search box, bound to the draft. */
+  cityField: ReactNode;
+  /** The industry picker, bound to the draft. */
+  industryField: ReactNode;
+}
+
+export function StepBusiness({ draft, update, phoneHint, cityField, industryField }: StepProps & BusinessStepWidgets) {
+  const push = useToast();
+  const [reading, setReading] = useState(false);
+  const [message, setMessage] = useState<string | null>(null);
+
+  const readWebsite = async () => {
+    if (reading || draft.websiteUrl.trim() === '') return;
+    setReading(true);
+    try {
+      const preview = await api.previewWebsite<WebsitePreview>(normaliseWebsiteUrl(draft.websiteUrl));
+      update((current) => mergeWebsite(current, preview ?? {}));
+      setMessage(websiteMessage(preview ?? {}));
+    } catch (error) {
+      push({
+        kind: 'error',
+        title: WEBSITE_READ_FAILED,
+        description: error instanceof ApiError && error.message ? error.message : WEBSITE_READ_FALLBACK,
+      });
+    } finally {
+      setReading(false);
+    }
+  };
+
+  return (
+    <div className="flex flex-col gap-5">
+      <StepHeading
+        title="Let's set up your business."
+        kicker="We'll carry over what you already told us at signup. Add your site if you have one."
+      />
+      <SettingsField label="Business name">
+        <SettingsInput
+          placeholder="Your business name"
+          autoComplete="organization"
+          value={draft.businessName}
+          onChange={(event) => update({ businessName: event.target.value })}
+        />
+      </SettingsField>
+      <SettingsField label="Your name">
+        <SettingsInput
+          placeholder="Jordan Rivera"
+          autoComplete="name"
+          value={draft.contactName}
+          onChange={(event) => update({ contactName: event.target.value })}
+        />
+      </SettingsField>
+      <SettingsField
+        label="Published business phone"
+        hint={
+          <>
+            Optional. We&apos;ll use this to suggest a local Ruvo number. Skip and add it later in Settings if you
+            prefer. {phoneHint}
+          </>
+        }
+      >
+        <SettingsInput
+          type="tel"
+          inputMode="tel"
+          placeholder="(555) 123-4567"
+          value={draft.businessPhone}
+          onChange={(event) => update({ businessPhone: event.target.value })}
+        />
+      </SettingsField>
+      <div className="flex flex-col gap-1.5">
+        <SettingsField label="Website">
+          <SettingsInput
+            type="url"
+            inputMode="url"
+            placeholder="yourshop.com"
+            value={draft.websiteUrl}
+            onChange={(event) => update({ websiteUrl: event.target.value })}
+          />
+        </SettingsField>
+        <div>
+          <Button kind="ghost" disabled={reading || draft.websiteUrl.trim() === ''} onClick={() => void readWebsite()}>
+            {reading ? 'Reading…' : 'Read my website'}
+          </Button>
+        </div>
+        <p className="text-label text-ruvo-text-muted">
+          Ruvo fetches your homepage and a few same-domain pages (services, hours, FAQ). Drafts stay editable. Prices
+          stay blank unless the page states them.
+        </p>
+        {message ? (
+          <p role="status" data-website-message="" className="text-label text-ruvo-ok">
+            {message}
+          </p>
+        ) : null}
+      </div>
+      {cityField}
+      <div className="flex flex-col gap-1.5">
+        <span className="text-label font-semibold uppercase tracking-wide text-ruvo-text-secondary">Industry</span>
+        {industryField}
+        <p className="text-label text-ruvo-text-muted">
+          Ruvo answers with this industry’s vocabulary and pulls the matching knowledge base.
+          {draft.profession.trim() === '' ? ' Pick an industry to continue.' : ''}
+        </p>
+      </div>
+    </div>
+  );
+}
