@@ -9,6 +9,7 @@ import { contentApi, type ContentCachePort } from '../content/api';
 import { conversationsApi } from '../conversations/api';
 import { customersApi } from '../customers/api';
 import { digestApi } from '../digest/api';
+import { formsApi } from '../forms/api';
 import { homeApi } from '../home/api';
 import { learningApi } from '../learning/api';
 import { onboardingApi } from '../onboarding/api';
@@ -45,6 +46,7 @@ export function apiAreas({ apiFetch, uploadChatterboxClone, contentCache }: ApiM
     ownerAlerts: ownerAlertsApi(apiFetch),
     search: searchApi(apiFetch),
     answering: answeringApi(apiFetch),
+    forms: formsApi(apiFetch),
   };
 }
 
@@ -69,6 +71,7 @@ export function createApi(deps: ApiMethodDeps) {
     ...areas.ownerAlerts,
     ...areas.search,
     ...areas.answering,
+    ...areas.forms,
   };
 }
 
