@@ -63,39 +63,14 @@ function StepPanel({ stepIdx, direction, children }: { stepIdx: number; directio
   );
 }
 
-const asTyped = (text: string) => text;
-
 function CurrentStep(props: StepProps) {
   switch (stepName(props.draft.stepIdx)) {
     case 'Business':
-      return (
-        <StepBusiness
-          {...props}
-          phoneHint={null}
-          cityField={
-            <input
-              aria-label="City"
-              className="ruvo-field min-h-11 w-full px-3 py-2 text-body"
-              value={props.draft.city}
-              onChange={(event) =>
-                props.update({ city: event.target.value, cityLat: null, cityLng: null, cityState: null })
-              }
-            />
-          }
-          industryField={
-            <input
-              aria-label="Industry"
-              className="ruvo-field min-h-11 w-full px-3 py-2 text-body"
-              value={props.draft.profession}
-              onChange={(event) => props.update({ profession: event.target.value })}
-            />
-          }
-        />
-      );
+      return <StepBusiness {...props} />;
     case 'Alerts':
       return <StepAlerts {...props} />;
     case 'Number':
-      return <StepNumber {...props} formatNumber={asTyped} textingNote={null} byoCard={null} />;
+      return <StepNumber {...props} />;
     case 'Services':
       return <StepServices {...props} />;
     case 'Hours':
@@ -113,9 +88,9 @@ function CurrentStep(props: StepProps) {
         />
       );
     case 'Test':
-      return <StepTest {...props} displayTime={asTyped} />;
+      return <StepTest {...props} />;
     case 'Go live':
-      return <StepGoLive draft={props.draft} formatNumber={asTyped} />;
+      return <StepGoLive draft={props.draft} />;
   }
 }
 

@@ -1,10 +1,15 @@
 'use client';
 
-import { useState, type ReactNode } from 'react';
+import { useState } from 'react';
+import { AddressAutocomplete } from '@/components/forms/address-autocomplete';
+import { InterimIndustryField } from './interim-industry-field';
 import { SettingsField, SettingsInput } from '@/components/settings/settings-field';
 import { Button } from '@/components/ui/button';
 import { useToast } from '@/components/ui/toast';
 import { api, ApiError } from '@/lib/api';
+import { saveMapCenter } from '@/lib/auth/map-center';
+import { PHONE_HINT } from '@/lib/forms/forwarding';
+import { pickedCity } from '@/lib/onboarding/draft';
 import {
   mergeWebsite,
   normaliseWebsiteUrl,
@@ -16,15 +21,7 @@ import {
 import type { StepProps } from './step-props';
 import { StepHeading } from './wizard-frame';
 
-export interface BusinessStepWidgets {
-  phoneHint: ReactNode;
-  /** The city search box, bound to the draft. */
-  cityField: ReactNode;
-  /** The industry picker, bound to the draft. */
-  industryField: ReactNode;
-}
-
-export function StepBusiness({ draft, update, phoneHint, cityField, industryField }: StepProps & BusinessStepWidgets) {
+export function StepBusiness({ draft, update }: StepProps) {
   const push = useToast();
   const [reading, setReading] = useState(false);
   const [message, setMessage] = useState<string | null>(null);
@@ -74,7 +71,7 @@ export function StepBusiness({ draft, update, phoneHint, cityField, industryFiel
         hint={
           <>
             Optional. We&apos;ll use this to suggest a local Ruvo number. Skip and add it later in Settings if you
-            prefer. {phoneHint}
+            prefer. {PHONE_HINT}
           </>
         }
       >
@@ -111,10 +108,20 @@ export function StepBusiness({ draft, update, phoneHint, cityField, industryFiel
           </p>
         ) : null}
       </div>
-      {cityField}
+      <SettingsField label="City">
+        <AddressAutocomplete
+          placeholder="Lakewood, CO"
+          value={draft.city}
+          onChange={(city) => update({ city, cityLat: null, cityLng: null, cityState: null })}
+          onSelect={(suggestion) => {
+            update(pickedCity(suggestion));
+            saveMapCenter(suggestion.lat, suggestion.lng, suggestion.label);
+          }}
+        />
+      </SettingsField>
       <div className="flex flex-col gap-1.5">
         <span className="text-label font-semibold uppercase tracking-wide text-ruvo-text-secondary">Industry</span>
-        {industryField}
+        <InterimIndustryField draft={draft} update={update} />
         <p className="text-label text-ruvo-text-muted">
           Ruvo answers with this industry’s vocabulary and pulls the matching knowledge base.
           {draft.profession.trim() === '' ? ' Pick an industry to continue.' : ''}

@@ -3,12 +3,10 @@
 import { m } from 'motion/react';
 import { RuvoLogo } from '@/components/ui/ruvo-logo';
 import { useReducedMotion } from '@/components/ui/use-reduced-motion';
+import { formatPhone } from '@/lib/phone';
 import type { StepProps } from './step-props';
 
-export function StepGoLive({
-  draft,
-  formatNumber,
-}: Pick<StepProps, 'draft'> & { formatNumber: (n: string) => string }) {
+export function StepGoLive({ draft }: Pick<StepProps, 'draft'>) {
   const reduced = useReducedMotion();
   const name = draft.businessName.trim() || 'your business';
   const number = draft.ruvoNumber.trim();
@@ -23,7 +21,7 @@ export function StepGoLive({
       </m.div>
       <h1 className="ruvo-serif text-large leading-tight text-ruvo-text">Ready when you are.</h1>
       <p className="text-body text-ruvo-text-secondary">
-        {`Tap below to put Ruvo live for ${name}${number ? ` at ${formatNumber(number)}` : ''}. Website drafts you kept will save now. The next missed call will be handled automatically.`}
+        {`Tap below to put Ruvo live for ${name}${number ? ` at ${formatPhone(number)}` : ''}. Website drafts you kept will save now. The next missed call will be handled automatically.`}
       </p>
     </div>
   );

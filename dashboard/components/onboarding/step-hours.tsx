@@ -1,3 +1,4 @@
+import { HoursEditor } from '@/components/forms/hours-editor';
 import type { StepProps } from './step-props';
 import { StepHeading, WebsiteBadge } from './wizard-frame';
 
@@ -9,6 +10,7 @@ export function StepHours({ draft, update }: StepProps) {
         kicker={`Ruvo uses this to know when to book — and when to say "we're closed".`}
         badge={draft.hoursFromWebsite ? <WebsiteBadge /> : null}
       />
+      <HoursEditor value={draft.hours} onChange={(hours) => update({ hours })} />
     </div>
   );
 }

@@ -1,10 +1,13 @@
 'use client';
 
-import { useEffect, useRef, useState, type ReactNode } from 'react';
+import { useEffect, useRef, useState } from 'react';
+import { ByoNumberCard } from '@/components/forms/byo-number-card';
 import { SettingsField, SettingsInput } from '@/components/settings/settings-field';
 import { Button } from '@/components/ui/button';
 import { useToast } from '@/components/ui/toast';
 import { api, ApiError } from '@/lib/api';
+import { TEXTING_NOTE } from '@/lib/forms/forwarding';
+import { formatPhone as formatNumber } from '@/lib/phone';
 import {
   areaCodeInput,
   placeLabel,
@@ -19,14 +22,7 @@ import { StepHeading } from './wizard-frame';
 const messageOr = (error: unknown, fallback: string) =>
   error instanceof ApiError && error.message ? error.message : fallback;
 
-export interface NumberStepWidgets {
-  formatNumber: (number: string) => string;
-  textingNote: ReactNode;
-  /** The card that verifies the owner's existing number and teaches forwarding. */
-  byoCard: ReactNode;
-}
-
-export function StepNumber({ draft, update, formatNumber, textingNote, byoCard }: StepProps & NumberStepWidgets) {
+export function StepNumber({ draft, update }: StepProps) {
   const push = useToast();
   const suggestion = suggestedAreaCode(draft.businessPhone);
   const [typed, setTyped] = useState<string | null>(null);
@@ -99,7 +95,7 @@ export function StepNumber({ draft, update, formatNumber, textingNote, byoCard }
         title="Your Ruvo number"
         kicker="Pick a local number for missed calls. Then forward the line customers already know."
       />
-      <p className="text-label text-ruvo-text-secondary">{textingNote}</p>
+      <p className="text-label text-ruvo-text-secondary">{TEXTING_NOTE}</p>
       {held ? (
         <p data-ruvo-number="" className="text-body text-ruvo-text">
           Ruvo number: {formatNumber(held)}
@@ -147,7 +143,7 @@ export function StepNumber({ draft, update, formatNumber, textingNote, byoCard }
         </ul>
       ) : null}
       {forwarding ? (
-        byoCard
+        <ByoNumberCard />
       ) : (
         <div>
           <Button kind="ghost" onClick={() => setForwarding(true)}>

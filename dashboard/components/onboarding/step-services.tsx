@@ -1,11 +1,11 @@
 'use client';
 
 import { Plus, Trash2 } from 'lucide-react';
+import { DurationInput } from '@/components/forms/duration-input';
 import { SettingsInput } from '@/components/settings/settings-field';
 import { Button } from '@/components/ui/button';
 import { emptyService, type DraftFaq, type DraftService } from '@/lib/onboarding/draft';
 import { PriceInput } from './price-input';
-import { ServiceDuration } from './service-duration';
 import type { StepProps } from './step-props';
 import { StepHeading, WebsiteBadge } from './wizard-frame';
 
@@ -35,8 +35,9 @@ function ServiceRow({
         />
         {service.source === 'website' ? <WebsiteBadge /> : null}
       </span>
-      <ServiceDuration
-        label={`Service ${n} duration in minutes`}
+      <DurationInput
+        aria-label={`Service ${n} duration in minutes`}
+        className="w-full"
         value={service.duration_minutes}
         onChange={(minutes) => onChange({ duration_minutes: minutes })}
       />

@@ -3,6 +3,7 @@
 import { useEffect, useState } from 'react';
 import { useReducedMotion } from '@/components/ui/use-reduced-motion';
 import { cn } from '@/lib/cn';
+import { displayTime } from '@/lib/forms/time';
 import { sampleQuestion, sampleReply, typedPart } from '@/lib/onboarding/sample';
 import { defaultVoiceFor, type VoiceGender } from '@/lib/voice/catalogue';
 import type { StepProps } from './step-props';
@@ -32,7 +33,7 @@ function useTypedText(text: string): string {
   return reduced ? text : typedPart(text, ticks);
 }
 
-export function StepTest({ draft, update, displayTime }: StepProps & { displayTime: (time: string) => string }) {
+export function StepTest({ draft, update }: StepProps) {
   const reply = sampleReply(draft, displayTime);
   const typed = useTypedText(reply);
   return (

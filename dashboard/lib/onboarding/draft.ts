@@ -1,6 +1,7 @@
 // The set-up wizard's answers as one local draft: read back after a reload, merged over the defaults, and filled
 // from what the owner already told us elsewhere without ever replacing what they typed.
 import { IDENTITY_KEY, ONBOARDING_DATA_KEY } from '../offline/storage-keys';
+import { WEEK_DAYS as WEEK, type BusinessHours, type DayHours } from '../forms/hours';
 import { readStored, type KeyValueStorage } from '../page-storage';
 import { isPlaceholderBusinessName } from '../workspace/business-name';
 import { WIZARD_STEP_COUNT } from './steps';
@@ -9,16 +10,7 @@ export const DRAFT_KEY = 'ruvo-onboarding-wizard-v4';
 /** Older drafts, read (newest first) but never removed. */
 export const LEGACY_DRAFT_KEYS = ['ruvo-onboarding-wizard-v3'] as const;
 
-export const WEEK = ['monday', 'tuesday', 'wednesday', 'thursday', 'friday', 'saturday', 'sunday'] as const;
-export type Weekday = (typeof WEEK)[number];
-
-export interface DayHours {
-  open: string;
-  close: string;
-  closed: boolean;
-}
-
-export type WeekHours = Record<Weekday, DayHours>;
+export type WeekHours = BusinessHours;
 
 export type CalendarProvider = 'internal' | 'google' | 'outlook' | 'calcom';
 export const CALENDAR_PROVIDERS: readonly CalendarProvider[] = ['internal', 'google', 'outlook', 'calcom'];
@@ -78,6 +70,16 @@ export const WIZARD_DEFAULT_HOURS: WeekHours = {
   sunday: { open: '00:00', close: '00:00', closed: true },
 };
 
+/** What picking an address suggestion sets: the label's text before its first comma, the place and its state. */
+export function pickedCity(suggestion: { label: string; lat: number; lng: number; state: string | null }) {
+  return {
+    city: suggestion.label.split(',')[0].trim(),
+    cityLat: suggestion.lat,
+    cityLng: suggestion.lng,
+    cityState: suggestion.state,
+  };
+}
+
 export const emptyService = (): DraftService => ({
   name: '',
   duration_minutes: 60,
@@ -116,6 +118,7 @@ export function defaultDraft(): OnboardingDraft {
 const isRecord = (value: unknown): value is Record<string, unknown> =>
   typeof value === 'object' && value !== null && !Array.isArray(value);
 const text = (value: unknown, fallback: string) => (typeof value === 'string' ? value : fallback);
+const filledText = (value: unknown): value is string => typeof value === 'string' && value.trim() !== '';
 const finiteOrNull = (value: unknown) => (typeof value === 'number' && Number.isFinite(value) ? value : null);
 
 export function copyHours(hours: WeekHours): WeekHours {
@@ -130,7 +133,7 @@ export function layHours(base: WeekHours, over: unknown): WeekHours {
     const entry = over[day];
     if (!isRecord(entry)) continue;
     const { open: from, close: to, closed } = entry;
-    if (typeof from === 'string' && from !== '' && typeof to === 'string' && to !== '' && typeof closed === 'boolean') {
+    if (filledText(from) && filledText(to) && typeof closed === 'boolean') {
       hours[day] = { open: from, close: to, closed };
     }
   }
