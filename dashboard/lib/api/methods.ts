@@ -16,6 +16,8 @@ import { searchApi } from '../search/api';
 import { reportsApi } from '../reports/api';
 import { settingsApi } from '../settings/api';
 import { voiceApi } from '../voice/api';
+import { integrationsApi } from '../settings/integrations-api';
+import { businessApi } from '../business/api';
 import type { ApiFetch } from './request-options';
 
 export interface ApiMethodDeps {
@@ -43,6 +45,8 @@ export function apiAreas({ apiFetch, uploadChatterboxClone, contentCache }: ApiM
     onboarding: onboardingApi(apiFetch),
     ownerAlerts: ownerAlertsApi(apiFetch),
     search: searchApi(apiFetch),
+    integrations: integrationsApi(apiFetch),
+    business: businessApi(apiFetch),
   };
 }
 
@@ -66,6 +70,8 @@ export function createApi(deps: ApiMethodDeps) {
     ...areas.onboarding,
     ...areas.ownerAlerts,
     ...areas.search,
+    ...areas.integrations,
+    ...areas.business,
   };
 }
 
