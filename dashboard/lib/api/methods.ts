@@ -8,6 +8,7 @@ import { contentApi, type ContentCachePort } from '../content/api';
 import { conversationsApi } from '../conversations/api';
 import { customersApi } from '../customers/api';
 import { digestApi } from '../digest/api';
+import { formsApi } from '../forms/api';
 import { homeApi } from '../home/api';
 import { learningApi } from '../learning/api';
 import { onboardingApi } from '../onboarding/api';
@@ -47,6 +48,7 @@ export function apiAreas({ apiFetch, uploadChatterboxClone, contentCache }: ApiM
     search: searchApi(apiFetch),
     integrations: integrationsApi(apiFetch),
     business: businessApi(apiFetch),
+    forms: formsApi(apiFetch),
   };
 }
 
@@ -72,6 +74,7 @@ export function createApi(deps: ApiMethodDeps) {
     ...areas.search,
     ...areas.integrations,
     ...areas.business,
+    ...areas.forms,
   };
 }
 
