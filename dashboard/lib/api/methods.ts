@@ -18,6 +18,8 @@ import { searchApi } from '../search/api';
 import { reportsApi } from '../reports/api';
 import { settingsApi } from '../settings/api';
 import { voiceApi } from '../voice/api';
+import { integrationsApi } from '../settings/integrations-api';
+import { businessApi } from '../business/api';
 import type { ApiFetch } from './request-options';
 
 export interface ApiMethodDeps {
@@ -46,6 +48,8 @@ export function apiAreas({ apiFetch, uploadChatterboxClone, contentCache }: ApiM
     ownerAlerts: ownerAlertsApi(apiFetch),
     search: searchApi(apiFetch),
     answering: answeringApi(apiFetch),
+    integrations: integrationsApi(apiFetch),
+    business: businessApi(apiFetch),
     forms: formsApi(apiFetch),
   };
 }
@@ -71,6 +75,8 @@ export function createApi(deps: ApiMethodDeps) {
     ...areas.ownerAlerts,
     ...areas.search,
     ...areas.answering,
+    ...areas.integrations,
+    ...areas.business,
     ...areas.forms,
   };
 }
