@@ -50,7 +50,7 @@ describe('the set-up wizard', () => {
     expect(await page.getByText('Setup · Step 1 of 8 · Business').count()).toBe(1);
     await page.getByLabel('Business name').fill('Bright Pipes');
     expect(await main(page).isDisabled()).toBe(true);
-    await page.getByLabel('Industry').selectOption('plumbing');
+    await page.getByRole('option', { name: 'Plumbing', exact: true }).click();
     await main(page).click();
 
     await heading(page).getByText('Where should we reach you?').waitFor();
@@ -87,7 +87,9 @@ describe('the set-up wizard', () => {
     for (let step = 0; step < 5; step++) await page.getByRole('button', { name: 'Back' }).click();
     await heading(page).getByText("Let's set up your business.").waitFor();
     expect(await page.getByLabel('Business name').inputValue()).toBe('Bright Pipes');
-    expect(await page.getByLabel('Industry').inputValue()).toBe('plumbing');
+    expect(await page.getByRole('option', { name: 'Plumbing', exact: true }).getAttribute('aria-selected')).toBe(
+      'true',
+    );
     expect(JSON.parse((await stored(page, DRAFT_KEY))!)).toMatchObject({
       notificationEmail: 'ana@bright.test',
       services: [{ name: 'Drain cleaning' }],

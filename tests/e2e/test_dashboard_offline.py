@@ -236,11 +236,10 @@ class OfflineConversations(app.WithKeyring):
 
 # Sets a field the way typing would: through the element's own value setter, then the event React listens to.
 SET_FIELD = """
-const [css, value, kind] = arguments;
+const [css, value] = arguments;
 const el = document.querySelector(css);
-const proto = el instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype;
-Object.getOwnPropertyDescriptor(proto, 'value').set.call(el, value);
-el.dispatchEvent(new Event(kind, { bubbles: true }));
+Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(el, value);
+el.dispatchEvent(new Event('input', { bubbles: true }));
 """
 WIZARD_MAIN = "nav[aria-label='Setup navigation'] > div > button:last-child"
 WIZARD_STEP = "return document.querySelector('[data-step]')?.getAttribute('data-step')"
@@ -259,8 +258,8 @@ class OfflineOnboarding(app.WithKeyring):
         session.navigate("app://localhost/")
         session.wait_for(f"return ({WHERE[7:]}) === '/onboarding'", timeout=30)
         self.step(session, "Business")
-        session.execute(SET_FIELD, "input[placeholder='Your business name']", "Bright Pipes Plumbing", "input")
-        session.execute(SET_FIELD, "select[aria-label=Industry]", "plumbing", "change")
+        session.execute(SET_FIELD, "input[placeholder='Your business name']", "Bright Pipes Plumbing")
+        session.click("[role=option][data-slug=plumbing]")
         session.click(WIZARD_MAIN)
         for name in ["Alerts", "Number"]:
             self.step(session, name)

@@ -10,7 +10,7 @@ import { Skeleton } from '@/components/ui/skeleton';
 import { useToast } from '@/components/ui/toast';
 import { useReducedMotion } from '@/components/ui/use-reduced-motion';
 import { GO_LIVE_REASON } from '@/lib/answering/modes';
-import { api, apiFetch } from '@/lib/api';
+import { api } from '@/lib/api';
 import { calendarIntegration } from '@/lib/onboarding/calendar';
 import { DASHBOARD_API } from '@/lib/api/paths';
 import { authStore, type AuthUser } from '@/lib/auth';
@@ -79,12 +79,7 @@ function CurrentStep(props: StepProps) {
       return (
         <StepCalendar
           {...props}
-          connect={(provider) =>
-            apiFetch(`${DASHBOARD_API}/integrations/${calendarIntegration(provider)}/connect`, {
-              method: 'POST',
-              requireNetwork: true,
-            })
-          }
+          connect={(provider) => api.connectIntegration(calendarIntegration(provider) ?? '', { requireNetwork: true })}
         />
       );
     case 'Test':

@@ -2,14 +2,14 @@
 
 import { useState } from 'react';
 import { AddressAutocomplete } from '@/components/forms/address-autocomplete';
-import { InterimIndustryField } from './interim-industry-field';
+import { IndustryPicker } from '@/components/business/industry-picker';
 import { SettingsField, SettingsInput } from '@/components/settings/settings-field';
 import { Button } from '@/components/ui/button';
 import { useToast } from '@/components/ui/toast';
 import { api, ApiError } from '@/lib/api';
 import { saveMapCenter } from '@/lib/auth/map-center';
 import { PHONE_HINT } from '@/lib/forms/forwarding';
-import { pickedCity } from '@/lib/onboarding/draft';
+import { INDUSTRY_DESCRIPTION_MAX, pickedCity } from '@/lib/onboarding/draft';
 import {
   mergeWebsite,
   normaliseWebsiteUrl,
@@ -121,7 +121,13 @@ export function StepBusiness({ draft, update }: StepProps) {
       </SettingsField>
       <div className="flex flex-col gap-1.5">
         <span className="text-label font-semibold uppercase tracking-wide text-ruvo-text-secondary">Industry</span>
-        <InterimIndustryField draft={draft} update={update} />
+        <IndustryPicker
+          variant="list"
+          value={draft.profession}
+          onChange={(profession) => update({ profession })}
+          description={draft.industryDescription}
+          onDescriptionChange={(text) => update({ industryDescription: text.slice(0, INDUSTRY_DESCRIPTION_MAX) })}
+        />
         <p className="text-label text-ruvo-text-muted">
           Ruvo answers with this industry’s vocabulary and pulls the matching knowledge base.
           {draft.profession.trim() === '' ? ' Pick an industry to continue.' : ''}

@@ -32,3 +32,13 @@ describe('integration calls: bodies and options', () => {
     ['revokeWebhookApiKey', (api) => api.revokeWebhookApiKey(), { method: 'DELETE' }],
   ]);
 });
+
+describe('integration calls: network only', () => {
+  itSendsRequests(integrationsApi, [
+    [
+      'connectIntegration for the set-up wizard',
+      (api) => api.connectIntegration('google_calendar', { requireNetwork: true }),
+      { method: 'POST', requireNetwork: true },
+    ],
+  ]);
+});

@@ -5,7 +5,11 @@ import { WEBHOOKS_KEY } from './webhooks';
 
 export function integrationsApi(apiFetch: ApiFetch) {
   return {
-    connectIntegration: <T = unknown>(id: string) => apiFetch<T>(`${D}/integrations/${seg(id)}/connect`, post()),
+    connectIntegration: <T = unknown>(id: string, options: { requireNetwork?: boolean } = {}) =>
+      apiFetch<T>(
+        `${D}/integrations/${seg(id)}/connect`,
+        post(undefined, options.requireNetwork ? { requireNetwork: true } : {}),
+      ),
     disconnectIntegration: <T = unknown>(id: string) => apiFetch<T>(`${D}/integrations/${seg(id)}`, del),
     facebookPages: <T = unknown>() => apiFetch<T>(`${D}/integrations/facebook/pages`),
     selectFacebookPage: <T = unknown>(pageId: string) =>
