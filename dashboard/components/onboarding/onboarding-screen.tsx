@@ -99,7 +99,8 @@ export function OnboardingScreen() {
   const { draft, update } = useOnboardingDraft();
   const [saving, setSaving] = useState(false);
   const running = useRef(false);
-  const lastStep = useRef(0);
+  // Which way the panels slide: on, or back.
+  const [direction, setDirection] = useState(1);
 
   useEffect(() => {
     if (hydrated && !authenticated) window.location.replace(routePath('login'));
@@ -113,9 +114,10 @@ export function OnboardingScreen() {
     );
   }
 
-  const direction = draft.stepIdx >= lastStep.current ? 1 : -1;
-  lastStep.current = draft.stepIdx;
-  const goTo = (stepIdx: number) => update({ stepIdx: clampStep(stepIdx) });
+  const goTo = (stepIdx: number) => {
+    setDirection(stepIdx < draft.stepIdx ? -1 : 1);
+    update({ stepIdx: clampStep(stepIdx) });
+  };
 
   const finishDeps = (): FinishDeps => ({
     patchSettings: (body) => api.patchSettings(body, { requireNetwork: true }),

@@ -2,8 +2,9 @@
 // The wizard's draft as the screen holds it: loaded once the signed-in user is known, filled from the settings
 // record when it arrives, and written to local storage on every change.
 import { useCallback, useEffect, useRef, useState } from 'react';
-import { useAuthStore, useHydrated } from '@/components/auth/use-auth-store';
+import { useHydrated } from '@/components/auth/use-auth-store';
 import { api } from '@/lib/api';
+import { authStore } from '@/lib/auth';
 import { fillBlanks, loadDraft, settingsPrefill, writeDraft, type OnboardingDraft } from '@/lib/onboarding/draft';
 import { pageLocalStorage } from '@/lib/page-storage';
 
@@ -19,7 +20,6 @@ export type DraftChange = Partial<OnboardingDraft> | ((draft: OnboardingDraft) =
 
 export function useOnboardingDraft() {
   const hydrated = useHydrated();
-  const user = useAuthStore((state) => state.user);
   const [draft, setDraft] = useState<OnboardingDraft | null>(null);
   const loaded = useRef(false);
   const changed = useRef(false);
@@ -27,20 +27,14 @@ export function useOnboardingDraft() {
   useEffect(() => {
     if (!hydrated || loaded.current) return;
     loaded.current = true;
-    setDraft(loadDraft(pageLocalStorage(), user, browserTimeZone()));
-    let alive = true;
+    setDraft(loadDraft(pageLocalStorage(), authStore.getState().user, browserTimeZone()));
     api
       .settings()
-      .then((reply) => {
-        if (alive) setDraft((current) => current && fillBlanks(current, settingsPrefill(reply)));
-      })
+      .then((reply) => setDraft((current) => current && fillBlanks(current, settingsPrefill(reply))))
       .catch(() => {
         // The wizard works without the record: its fields stay as the owner types them.
       });
-    return () => {
-      alive = false;
-    };
-  }, [hydrated, user]);
+  }, [hydrated]);
 
   useEffect(() => {
     if (draft && changed.current) writeDraft(pageLocalStorage(), draft);
