@@ -51,6 +51,13 @@ describe('the set-up wizard', () => {
     await page.getByLabel('Business name').fill('Bright Pipes');
     expect(await main(page).isDisabled()).toBe(true);
     await page.getByRole('option', { name: 'Plumbing', exact: true }).click();
+    harness.api.on('GET', '/v1/public/geocode', {
+      json: { results: [{ label: 'Austin, Travis County, Texas', lat: 30.27, lng: -97.74, state: 'Texas' }] },
+    });
+    await page.getByPlaceholder('Lakewood, CO').fill('Austin');
+    await page.getByRole('option', { name: 'Austin, Travis County, Texas' }).click();
+    expect(await page.getByPlaceholder('Lakewood, CO').inputValue()).toBe('Austin');
+    expect(JSON.parse((await stored(page, 'ruvo.map_center'))!)).toMatchObject({ lat: 30.27, lng: -97.74 });
     await main(page).click();
 
     await heading(page).getByText('Where should we reach you?').waitFor();
@@ -93,6 +100,9 @@ describe('the set-up wizard', () => {
     expect(JSON.parse((await stored(page, DRAFT_KEY))!)).toMatchObject({
       notificationEmail: 'ana@bright.test',
       services: [{ name: 'Drain cleaning' }],
+      city: 'Austin',
+      cityLat: 30.27,
+      cityState: 'Texas',
       calendarProvider: 'calcom',
       stepIdx: 0,
     });

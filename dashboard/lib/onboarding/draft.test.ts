@@ -8,6 +8,7 @@ import {
   readStoredDraft,
   settingsPrefill,
   WIZARD_DEFAULT_HOURS,
+  pickedCity,
   writeDraft,
 } from './draft';
 
@@ -107,5 +108,16 @@ describe('loading the draft', () => {
       'mine@x.test',
       '555',
     ]);
+  });
+});
+
+describe('picking a city', () => {
+  it('keeps the label before its first comma, the place and the state', () => {
+    expect(pickedCity({ label: 'Austin, Travis County, Texas', lat: 30.27, lng: -97.74, state: 'Texas' })).toEqual({
+      city: 'Austin',
+      cityLat: 30.27,
+      cityLng: -97.74,
+      cityState: 'Texas',
+    });
   });
 });
