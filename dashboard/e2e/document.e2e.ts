@@ -13,7 +13,15 @@ const harness = useHarness();
 beforeAll(() => signInVisitor(harness));
 
 /** Routes whose screen is built: their header is the screen's own (its tests read it), not the loading one. */
-const BUILT_SCREENS = new Set(['/dashboard/settings', '/dashboard/conversations', '/dashboard/conversations/_']);
+const BUILT_SCREENS = new Set([
+  '/dashboard/settings',
+  '/dashboard/conversations',
+  '/dashboard/conversations/_',
+  '/onboarding',
+  '/dashboard/settings/mode',
+  '/dashboard/settings/sales',
+  '/dashboard/settings/integrations',
+]);
 
 // What every document's head and body carry, read in the page.
 function readDocument() {

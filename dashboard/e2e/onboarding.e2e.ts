@@ -189,4 +189,51 @@ describe('the set-up wizard', () => {
     expect(await stored(page, 'ruvo-onboarding-complete')).toBe('1');
     expect(await stored(page, DRAFT_KEY)).toBeNull();
   });
+
+  it('suggests the area code, lists numbers by itself and provisions the one picked', async () => {
+    harness.api.on('GET', `${D}/channels/phone/available`, {
+      json: { numbers: [{ phone_number: '+13035550111', locality: 'Denver', region: 'CO' }] },
+    });
+    harness.api.on('POST', `${D}/channels/phone`, { json: { phone_number: '+13035550111' } });
+    harness.api.on('GET', `${D}/byo-number`, { json: { verified: false, pending: false } });
+    const { page } = await openWizard(readyDraft({ stepIdx: 2, businessPhone: '(303) 555-0100' }));
+    await heading(page).getByText('Your Ruvo number').waitFor();
+    await page.getByText('Suggested from your published business phone: 303').waitFor();
+    await page.getByText('Denver, CO').waitFor();
+    const search = harness.api.requests.find((request) => request.path === `${D}/channels/phone/available`)!;
+    expect(Object.fromEntries(search.query)).toEqual({ country: 'US', area_code: '303' });
+    await page.getByRole('button', { name: 'Get this number' }).click();
+    await page.getByText('Ruvo number ready').waitFor();
+    await page.getByText('Ruvo number: (303) 555-0111').waitFor();
+    expect(await page.getByRole('button', { name: 'Yours' }).isDisabled()).toBe(true);
+    expect(await main(page).textContent()).toBe('Continue →');
+    const provision = harness.api.requests.find((request) => request.method === 'POST')!;
+    expect(provision.json()).toEqual({ country: 'US', area_code: '303', phone_number: '+13035550111' });
+    await page.getByText('Use my business number').waitFor();
+    expect(JSON.parse((await stored(page, DRAFT_KEY))!).ruvoNumber).toBe('+13035550111');
+  });
+
+  it('reads the website into drafts that the Services step shows with their badge', async () => {
+    harness.api.on('POST', `${D}/onboarding/website-preview`, {
+      json: {
+        pages_fetched: 3,
+        services: [{ name: 'Sewer camera', duration_minutes: 0 }],
+        faqs: [{ question: 'Weekends?', answer: 'Saturdays until 1.' }],
+      },
+    });
+    const { page } = await openWizard(readyDraft({ stepIdx: 0, services: [], faqs: [] }));
+    await page.getByLabel('Website').fill('bright.test');
+    await page.getByRole('button', { name: 'Read my website' }).click();
+    await page
+      .getByText('Read 3 pages. 1 service and 1 FAQ are drafts — nothing is saved until you tap Go live.')
+      .waitFor();
+    const read = harness.api.requests.find((request) => request.path === `${D}/onboarding/website-preview`)!;
+    expect(read.json()).toEqual({ url: 'https://bright.test' });
+    for (let step = 0; step < 3; step++) await main(page).click();
+    await heading(page).getByText('What do you do?').waitFor();
+    expect(await page.getByLabel('Service 1 name').inputValue()).toBe('Sewer camera');
+    expect(await page.getByLabel('Service 1 duration in minutes').inputValue()).toBe('60');
+    await page.getByText('from your website').first().waitFor();
+    expect(await page.getByLabel('FAQ 1 question').inputValue()).toBe('Weekends?');
+  });
 });
