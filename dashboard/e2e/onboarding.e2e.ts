@@ -236,4 +236,33 @@ describe('the set-up wizard', () => {
     await page.getByText('from your website').first().waitFor();
     expect(await page.getByLabel('FAQ 1 question').inputValue()).toBe('Weekends?');
   });
+
+  it.each([
+    [false, true],
+    [true, false],
+  ])('with reduced motion %s the steps slide: %s', async (reducedMotion, slides) => {
+    serveWizard();
+    const { page } = await openDashboard(harness, '/onboarding/', {
+      shell: true,
+      reducedMotion,
+      storage: { [DRAFT_KEY]: readyDraft({ stepIdx: 1 }) },
+    });
+    await heading(page).getByText('Where should we reach you?').waitFor();
+    // The animation features arrive after the first paint.
+    await page.waitForLoadState('networkidle');
+    const seen = await page.evaluate(async () => {
+      const buttons = document.querySelectorAll('nav[aria-label="Setup navigation"] button');
+      (buttons[buttons.length - 1] as HTMLButtonElement).click();
+      const styles: string[] = [];
+      const until = performance.now() + 800;
+      while (performance.now() < until) {
+        await new Promise(requestAnimationFrame);
+        const panel = document.querySelector<HTMLElement>('[data-step]');
+        if (panel) styles.push(getComputedStyle(panel).transform);
+      }
+      return [...new Set(styles)];
+    });
+    expect(seen.some((transform) => transform !== 'none' && transform !== 'matrix(1, 0, 0, 1, 0, 0)')).toBe(slides);
+    await heading(page).getByText('Your Ruvo number').waitFor();
+  });
 });
