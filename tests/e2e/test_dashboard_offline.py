@@ -244,6 +244,7 @@ el.dispatchEvent(new Event('input', { bubbles: true }));
 WIZARD_MAIN = "nav[aria-label='Setup navigation'] > div > button:last-child"
 WIZARD_STEP = "return document.querySelector('[data-step]')?.getAttribute('data-step')"
 WHERE = "return location.pathname.replace(/\\/$/, '')"
+CURRENT_MODE = "return document.querySelector('[data-mode][aria-pressed=true]')?.getAttribute('data-mode')"
 
 
 class OfflineOnboarding(app.WithKeyring):
@@ -255,6 +256,11 @@ class OfflineOnboarding(app.WithKeyring):
     def test_the_start_page_opens_the_wizard_and_go_live_lands_on_the_dashboard_with_answering_on(self):
         session = self.drive().session
         OfflineDefault.sign_in(self, session)
+        # The demo workspace starts out answering: put it in practice first, so that Go live has to switch it on.
+        session.navigate("app://localhost/dashboard/settings/mode/")
+        session.find("[data-mode=test]", timeout=30)
+        session.execute("document.querySelector('[data-mode=test]').click()")
+        session.wait_for(f"return ({CURRENT_MODE[7:]}) === 'test'", timeout=30)
         session.navigate("app://localhost/")
         session.wait_for(f"return ({WHERE[7:]}) === '/onboarding'", timeout=30)
         self.step(session, "Business")
@@ -284,9 +290,9 @@ class OfflineOnboarding(app.WithKeyring):
         session.navigate("app://localhost/")
         session.wait_for(f"return ({WHERE[7:]}) === '/dashboard'", timeout=30)
         session.navigate("app://localhost/dashboard/settings/mode/")
-        current = session.wait_for(
-            "return document.querySelector('[data-mode][aria-pressed=true]')?.getAttribute('data-mode')", timeout=30)
-        self.assertEqual(current, "active")
+        session.wait_for(f"return ({CURRENT_MODE[7:]}) === 'active'", timeout=30)
+        audit = json.loads(session.execute(STORED_WORKSPACE))["mode_change_audit_log"]
+        self.assertEqual(audit[0]["reason"], "Onboarding go-live step completed")
 
 
 if __name__ == "__main__":
