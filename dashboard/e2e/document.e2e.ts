@@ -25,6 +25,10 @@ const BUILT_SCREENS = new Set([
   '/dashboard/settings/notifications',
   '/dashboard/settings/screening',
   '/dashboard/settings/texting',
+  '/onboarding',
+  '/dashboard/settings/mode',
+  '/dashboard/settings/sales',
+  '/dashboard/settings/integrations',
 ]);
 
 // What every document's head and body carry, read in the page.

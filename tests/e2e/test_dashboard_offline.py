@@ -508,6 +508,65 @@ class OfflineCustomers(app.WithKeyring):
         self.assertTrue(any("Nora Quinn" in row for row in rows), rows)
         session.wait_for(f"return ({TOTAL_FIGURE[7:]}) === '4'", timeout=30)
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+# Sets a field the way typing would: through the element's own value setter, then the event React listens to.
+SET_FIELD = """
+const [css, value] = arguments;
+const el = document.querySelector(css);
+Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(el, value);
+el.dispatchEvent(new Event('input', { bubbles: true }));
+"""
+WIZARD_MAIN = "nav[aria-label='Setup navigation'] > div > button:last-child"
+WIZARD_STEP = "return document.querySelector('[data-step]')?.getAttribute('data-step')"
+WHERE = "return location.pathname.replace(/\\/$/, '')"
+CURRENT_MODE = "return document.querySelector('[data-mode][aria-pressed=true]')?.getAttribute('data-mode')"
+
+
+class OfflineOnboarding(app.WithKeyring):
+    """A new user on the embedded default goes through the set-up wizard and goes live without the service."""
+
+    def step(self, session, name):
+        session.wait_for(f"return ({WIZARD_STEP[7:]}) === {json.dumps(name)}", timeout=20)
+
+    def test_the_start_page_opens_the_wizard_and_go_live_lands_on_the_dashboard_with_answering_on(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        # The demo workspace starts out answering: put it in practice first, so that Go live has to switch it on.
+        session.navigate("app://localhost/dashboard/settings/mode/")
+        session.find("[data-mode=test]", timeout=30)
+        session.execute("document.querySelector('[data-mode=test]').click()")
+        session.wait_for(f"return ({CURRENT_MODE[7:]}) === 'test'", timeout=30)
+        session.navigate("app://localhost/")
+        session.wait_for(f"return ({WHERE[7:]}) === '/onboarding'", timeout=30)
+        self.step(session, "Business")
+        session.execute(SET_FIELD, "input[placeholder='Your business name']", "Bright Pipes Plumbing")
+        session.click("[role=option][data-slug=plumbing]")
+        session.click(WIZARD_MAIN)
+        for name in ["Alerts", "Number"]:
+            self.step(session, name)
+            session.click(WIZARD_MAIN)
+        self.step(session, "Services")
+        session.type_into("input[aria-label='Service 1 name']", "Drain cleaning")
+        session.click(WIZARD_MAIN)
+        for name in ["Hours", "Calendar", "Test"]:
+            self.step(session, name)
+            session.click(WIZARD_MAIN)
+        self.step(session, "Go live")
+        session.click(WIZARD_MAIN)
+        session.wait_for(SIGNED_IN_SCREEN, timeout=30)
+        self.assertEqual(session.execute("return localStorage.getItem('ruvo-onboarding-complete')"), "1")
+        self.assertIsNone(session.execute("return localStorage.getItem('ruvo-onboarding-wizard-v4')"))
+        toasts = session.execute("return document.querySelector('[data-toast-region]')?.textContent ?? ''")
+        self.assertNotIn("Setup did not save", toasts)
+        settings = json.loads(session.execute(STORED_WORKSPACE))["settings"]
+        self.assertEqual(settings["business_name"], "Bright Pipes Plumbing")
+        self.assertTrue(settings["onboarding_completed_at"])
+
+        session.navigate("app://localhost/")
+        session.wait_for(f"return ({WHERE[7:]}) === '/dashboard'", timeout=30)
+        session.navigate("app://localhost/dashboard/settings/mode/")
+        session.wait_for(f"return ({CURRENT_MODE[7:]}) === 'active'", timeout=30)
+        audit = json.loads(session.execute(STORED_WORKSPACE))["mode_change_audit_log"]
+        self.assertEqual(audit[0]["reason"], "Onboarding go-live step completed")
 
 
 if __name__ == "__main__":

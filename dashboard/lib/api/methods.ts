@@ -1,5 +1,6 @@
 // The named calls of the API service, as one object: each area's calls, written in lib/<area>/api.ts over
 // `apiFetch`. Every value that goes into a path is percent-encoded (lib/api/paths.ts).
+import { answeringApi } from '../answering/api';
 import { appointmentsApi } from '../appointments/api';
 import { approvalsApi } from '../approvals/api';
 import { authApi } from '../auth/api';
@@ -17,6 +18,8 @@ import { searchApi } from '../search/api';
 import { reportsApi } from '../reports/api';
 import { settingsApi } from '../settings/api';
 import { voiceApi } from '../voice/api';
+import { integrationsApi } from '../settings/integrations-api';
+import { businessApi } from '../business/api';
 import type { ApiFetch } from './request-options';
 
 export interface ApiMethodDeps {
@@ -44,6 +47,9 @@ export function apiAreas({ apiFetch, uploadChatterboxClone, contentCache }: ApiM
     onboarding: onboardingApi(apiFetch),
     ownerAlerts: ownerAlertsApi(apiFetch),
     search: searchApi(apiFetch),
+    answering: answeringApi(apiFetch),
+    integrations: integrationsApi(apiFetch),
+    business: businessApi(apiFetch),
     forms: formsApi(apiFetch),
   };
 }
@@ -68,6 +74,9 @@ export function createApi(deps: ApiMethodDeps) {
     ...areas.onboarding,
     ...areas.ownerAlerts,
     ...areas.search,
+    ...areas.answering,
+    ...areas.integrations,
+    ...areas.business,
     ...areas.forms,
   };
 }

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { OnboardingScreen } from '@/components/onboarding/onboarding-screen';
 
 export default function Page() {
-  return <RouteLoading route="onboarding" />;
+  return <OnboardingScreen />;
 }

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { ModeScreen } from '@/components/settings/mode/mode-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-mode" />;
+  return <ModeScreen />;
 }

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { SalesScreen } from '@/components/settings/sales/sales-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-sales" />;
+  return <SalesScreen />;
 }
