@@ -1,6 +1,7 @@
 'use client';
 
 import Link from 'next/link';
+import { useRouter } from 'next/navigation';
 import { useEffect, useState } from 'react';
 import { RuvoLogo } from '@/components/ui/ruvo-logo';
 import { authStore, ensureDesktopSession } from '@/lib/auth';
@@ -16,9 +17,12 @@ const buttonLink = 'inline-flex min-h-11 items-center justify-center px-4 text-b
 
 /**
  * In the desktop shell: restore the session, decide where the user goes, then let the link the start carried (if
- * any) win, asked for last so that it is the latest one.
+ * any) win, asked for last so that it is the latest one. The move goes through the client router, replacing the
+ * start page's history entry: the document, its scripts and the shell's page objects stay, so the first screen
+ * comes without loading a second document.
  */
 function ShellStart() {
+  const router = useRouter();
   useEffect(() => {
     const bridge = shellInvoke();
     if (!bridge) return;
@@ -35,12 +39,12 @@ function ShellStart() {
       const link = pendingStartLink(current, storage);
       if (!alive) return;
       if (link !== undefined) noteLinkOpened(storage, link);
-      window.location.replace(startDestination(target, signedIn, link));
+      router.replace(startDestination(target, signedIn, link));
     })();
     return () => {
       alive = false;
     };
-  }, []);
+  }, [router]);
   return (
     <div role="status" aria-label="Opening Ruvo" className="flex flex-col items-center gap-4">
       <RuvoLogo size={48} />
