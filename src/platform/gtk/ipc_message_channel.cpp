@@ -34,8 +34,7 @@ std::string payload_of(const base::Json& message, bool binary) {
   return bytes;
 }
 
-// A reply held until the command answers, with the script context its answer is made in. Let go on the
-// main thread, where WebKit's objects live.
+// A reply held until the command answers, with the script context its answer is made in.
 struct PendingReply {
   PendingReply(WebKitScriptMessageReply* r, JSCContext* c) : reply(webkit_script_message_reply_ref(r)), context(c) {
     g_object_ref(context);
@@ -53,7 +52,11 @@ struct PendingReply {
 
 gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer data) {
   auto& bridge = *static_cast<GtkIpcBridge*>(data);
-  GCharsPtr text(value ? jsc_value_to_json(value, 0) : nullptr);
+  if (!value) {
+    webkit_script_message_reply_return_error_message(reply, "");
+    return TRUE;
+  }
+  GCharsPtr text(jsc_value_to_json(value, 0));
   // A message nested past the cap is read as an empty one (and so dropped by the checks).
   const bool shallow = text && base::json_nesting_within(text.get());
   base::Json message = shallow ? base::Json::parse(text.get(), nullptr, false) : base::Json();
@@ -78,16 +81,21 @@ gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMess
       .origin_proven =
           !bridge.main_frame_proof().empty() && text_field(message, "frameProof") == bridge.main_frame_proof(),
   };
-  auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(value));
+  // Held until the answer is written, and let go on the main thread (the router may answer from any thread).
+  auto* pending = new PendingReply(reply, jsc_value_get_context(value));
   AppHandle& app = bridge.app();
   auto dropped = bridge.router().route(app, std::move(ipc), [&app, pending](ipc::IpcReply answer) {
     on_main_thread(app, [pending, text = ipc::message_reply_text(answer)] {
       GObjectPtr<JSCValue> reply_value(jsc_value_new_string(pending->context, text.c_str()));
       webkit_script_message_reply_return_value(pending->reply, reply_value.get());
+      delete pending;
     });
   });
-  // Dropped: nothing ran, and the page learns nothing beyond the refusal itself.
-  if (dropped) webkit_script_message_reply_return_error_message(pending->reply, "");
+  if (dropped) {
+    // Dropped: nothing ran, and the page learns nothing beyond the refusal itself.
+    webkit_script_message_reply_return_error_message(pending->reply, "");
+    delete pending;
+  }
   return TRUE;
 }
 
