@@ -15,6 +15,9 @@ import { useIsAuthenticated } from './use-auth-store';
 
 const buttonLink = 'inline-flex min-h-11 items-center justify-center px-4 text-body';
 
+/** The text faces every screen after this one shows (app/fonts.css). */
+const TEXT_FACES = ['1em "Ruvo Sans"', '1em "Ruvo Serif"', 'italic 1em "Ruvo Serif"'];
+
 /**
  * In the desktop shell: restore the session, decide where the user goes, then let the link the start carried (if
  * any) win, asked for last so that it is the latest one. The move goes through the client router, replacing the
@@ -27,6 +30,9 @@ function ShellStart() {
     const bridge = shellInvoke();
     if (!bridge) return;
     let alive = true;
+    // This page shows no text, so the faces of the screen it moves on to would load only once that screen is
+    // there: they load now, while the session is restored.
+    for (const face of TEXT_FACES) void document.fonts?.load(face).catch(() => {});
     void (async () => {
       const signedIn = await ensureDesktopSession(bridge).catch(() => false);
       let target = routePath('login');
