@@ -2,7 +2,8 @@
 """IPC benchmark: 1,000 sequential no-op commands from page script and back, per call, on the same exported
 dashboard page (/login/), for the program's two channels and for the bare channels of a bare WebKitGTK window
 (bench/bare-webview): a POST to the ipc scheme, a message answered with a callback script, and a script message
-handler with reply. Both programs are driven alike by WebKitWebDriver, and they alternate round by round, so the
+handler with reply. With RUVO_BENCH_BEFORE naming another build of the program, that build runs in each round too.
+Both programs are driven alike by WebKitWebDriver, and they alternate round by round, so the
 machine's load falls on both alike.
 Prints the figures, the load average and the ratios. Run from the repository root after building:
   bench/run.sh ipc
@@ -75,8 +76,8 @@ def driven_figures(program, args, script):
         home.remove()
 
 
-def program_figures():
-    return driven_figures(app.program_path(), (), PROGRAM)
+def program_figures(program=None):
+    return driven_figures(program or app.program_path(), (), PROGRAM)
 
 
 def bare_figures():
@@ -92,10 +93,13 @@ def median_of(rounds):
 def main():
     rounds = int(os.environ.get("RUVO_BENCH_ROUNDS", "5"))
     loads = [os.getloadavg()[0]]
-    program_rounds, bare_rounds = [], []
+    before_build = os.environ.get("RUVO_BENCH_BEFORE")
+    program_rounds, bare_rounds, before_rounds = [], [], []
     for _ in range(rounds):
         program_rounds.append(program_figures())
         bare_rounds.append(bare_figures())
+        if before_build:
+            before_rounds.append(program_figures(before_build))
         loads.append(os.getloadavg()[0])
     program, bare = median_of(program_rounds), median_of(bare_rounds)
     print(f"load average (1 min) {min(loads):.1f}–{max(loads):.1f} on {os.cpu_count()} cpus; "
@@ -105,11 +109,14 @@ def main():
     rows = [("program, fetch", program["fetch"]), ("program, message", program["message"]),
             ("bare fetch", bare["fetch"]), ("bare message+callback", bare["message"]),
             ("bare message handler", bare["reply"])]
+    if before_rounds:
+        before = median_of(before_rounds)
+        rows += [("before, fetch", before["fetch"]), ("before, message", before["message"])]
     for name, f in rows:
         print(f"{name:<22} {f['median']:>7.3f} {f['p99']:>7.3f} {f['mean']:>7.3f}")
     reference = bare["reply"]
     print("ratio to the bare message handler with reply (median, mean):")
-    for name, f in rows[:2]:
+    for name, f in rows[:2] + rows[5:]:
         print(f"  {name:<20} {f['median'] / reference['median']:.2f} {f['mean'] / reference['mean']:.2f}")
     print("ratio to the bare channel of the same kind (median, mean):")
     for name, f, b in (("program, fetch", program["fetch"], bare["fetch"]),

@@ -5,7 +5,8 @@ window (bench/bare-webview) that loads that screen directly from the same embedd
 Two starts: signed out (the program's start page routes on to sign-in, /login) and signed in (a stored session of
 the offline demo owner, whose set-up is not done: the start page routes on to set-up, /onboarding). Each program's screen is first captured once it has settled;
 then bench/first-screen-watch starts the program and reports when the X screen shows that screen (one pixel in a
-thousand may differ). Prints medians, the machine's load and the ratios. Run from the repository root after
+thousand may differ). Prints medians, the machine's load and the ratios. With RUVO_BENCH_BEFORE naming another
+build of the program, that build runs in the same interleaved run too. Run from the repository root after
 building:
   bench/run.sh startup
 """
@@ -51,7 +52,7 @@ class Start:
 
     def prepare(self):
         home = app.Home()
-        if self.program == "program" and self.signed_in:
+        if self.program != "bare view" and self.signed_in:
             folder = home.path / ".local/share/ai.ruvo.desktop"
             folder.mkdir(parents=True)
             (folder / "dashboard_session.json").write_text(owner_session(cookie=False))
@@ -60,6 +61,8 @@ class Start:
     def command(self):
         if self.program == "program":
             return [app.program_path()]
+        if self.program == "before":
+            return [os.environ["RUVO_BENCH_BEFORE"]]
         bare = [str(app.build_dir() / "bench" / "bare-webview")]
         if not self.signed_in:
             return bare + ["--page", "login/"]
@@ -86,7 +89,8 @@ def main():
     app.start_keyring(keyring_home)
     references = Path(tempfile.mkdtemp(prefix="ruvo-bench-frames-"))
     print(f"screens in {references}", flush=True)
-    starts = {(p, s): Start(p, s) for s in (False, True) for p in ("program", "bare view")}
+    programs = ("program", "bare view") + (("before",) if os.environ.get("RUVO_BENCH_BEFORE") else ())
+    starts = {(p, s): Start(p, s) for s in (False, True) for p in programs}
     for key, start in starts.items():
         start.run(watch, "capture", references / f"{key[0]}-{key[1]}.raw", SETTLE_MS)
     samples = {key: [] for key in starts}
@@ -103,6 +107,10 @@ def main():
         for name, values in (("program", program), ("bare view", bare)):
             print(f"  {screen:<24} {name:<10} {statistics.median(values):>6.0f}  {min(values):.0f}–{max(values):.0f}")
         print(f"  {screen:<24} ratio program / bare view: {statistics.median(program) / statistics.median(bare):.2f}")
+        if ("before", signed_in) in samples:
+            before = samples[("before", signed_in)]
+            print(f"  {screen:<24} {'before':<10} {statistics.median(before):>6.0f}  {min(before):.0f}–{max(before):.0f}"
+                  f"  ratio before / bare view: {statistics.median(before) / statistics.median(bare):.2f}")
     if not os.environ.get("RUVO_BENCH_KEEP_FRAMES"):
         for file in references.iterdir():
             file.unlink()
