@@ -41,13 +41,18 @@ constexpr std::string_view kBridge = R"js(
     return args instanceof ArrayBuffer ? new Uint8Array(args)
                                        : new Uint8Array(args.buffer, args.byteOffset, args.byteLength);
   }
+  // The shell answers a message through the engine's reply: the JSON text [ok, value]. A refused message
+  // settles as a failure without a value, like a refused POST.
   function postMessage(cmd, args, callback, error) {
     var binary = isBytes(args);
     @POST_MESSAGE@({
       cmd: cmd, callback: String(callback), error: String(error), invokeKey: config.key,
       contentType: binary ? 'application/octet-stream' : 'application/json',
       payload: binary ? Array.from(bytesOf(args)) : JSON.stringify(args)
-    });
+    }).then(function (text) {
+      var reply = JSON.parse(text);
+      runCallback(reply[0] ? callback : error, reply[1]);
+    }, function () { runCallback(error, null); });
   }
   function send(cmd, args, callback, error) {
     if (useMessages) return postMessage(cmd, args, callback, error);

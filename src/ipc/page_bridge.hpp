@@ -26,7 +26,8 @@
 // Transport: a POST to ipc://localhost/<command>, the arguments in the body, and the headers
 // Content-Type, Ruvo-Callback, Ruvo-Error and Ruvo-Invoke-Key. Once such a POST fails in a page, every
 // later call of that page goes as a message to the engine's message channel (the handler
-// named kMessageHandlerName) with the same fields, and the shell answers by running the callback in the page.
+// named kMessageHandlerName) with the same fields; the shell answers through the engine's reply to that
+// message and the bridge runs the callback in the page.
 //
 // Two more scripts ride along: links with target "_blank" to http(s), mailto: or tel: addresses open
 // through the shell facility instead of navigating, and `Notification` is replaced by one that goes
@@ -41,8 +42,8 @@
 namespace ruvo::ipc {
 
 // `post_message` is the one engine-specific piece: a script expression for the function that sends a
-// message object to the shell's handler named `config.handler` (on WebKitGTK
-// `window.webkit.messageHandlers[config.handler].postMessage`).
+// message object to the shell's handler named `config.handler` and returns the promise of its reply text
+// (on WebKitGTK `window.webkit.messageHandlers[config.handler].postMessage`).
 std::string page_script(std::string_view invoke_key, const context::PageScripts& enabled,
                         std::string_view post_message);
 

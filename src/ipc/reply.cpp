@@ -27,6 +27,8 @@ std::string callback_script(const std::string& callback, const std::string& erro
   return run_callback_script(reply.ok ? callback : error_callback, reply.body);
 }
 
+std::string message_reply_text(const IpcReply& reply) { return (reply.ok ? "[true," : "[false,") + reply.body + "]"; }
+
 std::string run_callback_script(const std::string& id, const std::string& value_json) {
   return "window.__RUVO_IPC__&&window.__RUVO_IPC__.runCallback(" + json_for_script(base::Json(id)) + "," + value_json +
          ")";

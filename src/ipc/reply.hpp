@@ -25,6 +25,9 @@ std::vector<std::pair<std::string, std::string>> reply_headers(const IpcReply& r
 // Runs the page's success or error callback with the reply's value (the message channel's answer).
 // The ids came from the page and are written into the script as JSON strings, never as code.
 std::string callback_script(const std::string& callback, const std::string& error_callback, const IpcReply& reply);
+// The answer of a message channel with its own reply: the JSON text `[ok, value]`, which the page's bridge
+// parses and hands to the success or the error callback.
+std::string message_reply_text(const IpcReply& reply);
 // The script that calls the page callback `id` with the JSON text `value_json`.
 std::string run_callback_script(const std::string& id, const std::string& value_json);
 

@@ -35,5 +35,13 @@ TEST(IpcReplies, CallbackScriptsCarryPageTextAsDataNeverAsCode) {
   EXPECT_NO_THROW(ipc::success_reply(std::string("\xff\xfe")));
 }
 
+TEST(MessageReplyText, CarriesWhetherTheCommandSucceededAndItsValue) {
+  EXPECT_EQ(ipc::message_reply_text(ipc::success_reply(nullptr)), "[true,null]");
+  EXPECT_EQ(ipc::message_reply_text(ipc::success_reply(base::Json{{"a", 1}})), R"([true,{"a":1}])");
+  EXPECT_EQ(ipc::message_reply_text(ipc::error_reply("Command nope not found")), R"([false,"Command nope not found"])");
+  // The value stays JSON that a script parses as the value itself: ASCII only, nothing to break out of.
+  EXPECT_EQ(ipc::message_reply_text(ipc::success_reply("\u2028\"]")), R"([true,"\u2028\"]"])");
+}
+
 }  // namespace
 }  // namespace ruvo::platform

@@ -1,6 +1,7 @@
 'use client';
 
 import Link from 'next/link';
+import { useRouter } from 'next/navigation';
 import { useEffect, useState } from 'react';
 import { RuvoLogo } from '@/components/ui/ruvo-logo';
 import { authStore, ensureDesktopSession } from '@/lib/auth';
@@ -14,15 +15,24 @@ import { useIsAuthenticated } from './use-auth-store';
 
 const buttonLink = 'inline-flex min-h-11 items-center justify-center px-4 text-body';
 
+/** The text faces every screen after this one shows (app/fonts.css). */
+const TEXT_FACES = ['1em "Ruvo Sans"', '1em "Ruvo Serif"', 'italic 1em "Ruvo Serif"'];
+
 /**
  * In the desktop shell: restore the session, decide where the user goes, then let the link the start carried (if
- * any) win, asked for last so that it is the latest one.
+ * any) win, asked for last so that it is the latest one. The move goes through the client router, replacing the
+ * start page's history entry: the document, its scripts and the shell's page objects stay, so the first screen
+ * comes without loading a second document.
  */
 function ShellStart() {
+  const router = useRouter();
   useEffect(() => {
     const bridge = shellInvoke();
     if (!bridge) return;
     let alive = true;
+    // This page shows no text, so the faces of the screen it moves on to would load only once that screen is
+    // there: they load now, while the session is restored.
+    for (const face of TEXT_FACES) void document.fonts?.load(face).catch(() => {});
     void (async () => {
       const signedIn = await ensureDesktopSession(bridge).catch(() => false);
       let target = routePath('login');
@@ -35,12 +45,12 @@ function ShellStart() {
       const link = pendingStartLink(current, storage);
       if (!alive) return;
       if (link !== undefined) noteLinkOpened(storage, link);
-      window.location.replace(startDestination(target, signedIn, link));
+      router.replace(startDestination(target, signedIn, link));
     })();
     return () => {
       alive = false;
     };
-  }, []);
+  }, [router]);
   return (
     <div role="status" aria-label="Opening Ruvo" className="flex flex-col items-center gap-4">
       <RuvoLogo size={48} />

@@ -1,5 +1,7 @@
 // The message channel: window.webkit.messageHandlers.ruvoIpc.postMessage({cmd, callback, error,
-// invokeKey, contentType, payload}), answered by running the callback in the page. The content
+// invokeKey, contentType, payload}), a handler with reply: the engine's promise of the post settles with
+// the answer, which the page's bridge hands to the callback. Answering through the engine's own reply
+// costs no script to compile and run per call, and the answer goes to the frame that asked. The content
 // manager is shared by the views and a message does not say which view sent it, so messages are taken
 // as the main window's and checked against the main window's view.
 #include "src/platform/gtk/gobject_ptr.hpp"
@@ -32,10 +34,29 @@ std::string payload_of(const base::Json& message, bool binary) {
   return bytes;
 }
 
-void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer data) {
+// A reply held until the command answers, with the script context its answer is made in.
+struct PendingReply {
+  PendingReply(WebKitScriptMessageReply* r, JSCContext* c) : reply(webkit_script_message_reply_ref(r)), context(c) {
+    g_object_ref(context);
+  }
+  ~PendingReply() {
+    webkit_script_message_reply_unref(reply);
+    g_object_unref(context);
+  }
+  PendingReply(const PendingReply&) = delete;
+  PendingReply& operator=(const PendingReply&) = delete;
+
+  WebKitScriptMessageReply* reply;
+  JSCContext* context;
+};
+
+gboolean on_message(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply, gpointer data) {
   auto& bridge = *static_cast<GtkIpcBridge*>(data);
-  JSCValue* value = webkit_javascript_result_get_js_value(result);
-  GCharsPtr text(value ? jsc_value_to_json(value, 0) : nullptr);
+  if (!value) {
+    webkit_script_message_reply_return_error_message(reply, "");
+    return TRUE;
+  }
+  GCharsPtr text(jsc_value_to_json(value, 0));
   // A message nested past the cap is read as an empty one (and so dropped by the checks).
   const bool shallow = text && base::json_nesting_within(text.get());
   base::Json message = shallow ? base::Json::parse(text.get(), nullptr, false) : base::Json();
@@ -60,14 +81,22 @@ void on_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpoin
       .origin_proven =
           !bridge.main_frame_proof().empty() && text_field(message, "frameProof") == bridge.main_frame_proof(),
   };
-  std::string callback = ipc.callback;
-  std::string error_callback = ipc.error_callback;
+  // Held until the answer is written, and let go on the main thread (the router may answer from any thread).
+  auto* pending = new PendingReply(reply, jsc_value_get_context(value));
   AppHandle& app = bridge.app();
-  bridge.router().route(app, std::move(ipc), [&app, label, callback, error_callback](ipc::IpcReply reply) {
-    on_main_thread(app, [&app, label, script = ipc::callback_script(callback, error_callback, reply)] {
-      if (Window* window = app.get_window(label)) window->eval(script);
+  auto dropped = bridge.router().route(app, std::move(ipc), [&app, pending](ipc::IpcReply answer) {
+    on_main_thread(app, [pending, text = ipc::message_reply_text(answer)] {
+      GObjectPtr<JSCValue> reply_value(jsc_value_new_string(pending->context, text.c_str()));
+      webkit_script_message_reply_return_value(pending->reply, reply_value.get());
+      delete pending;
     });
   });
+  if (dropped) {
+    // Dropped: nothing ran, and the page learns nothing beyond the refusal itself.
+    webkit_script_message_reply_return_error_message(pending->reply, "");
+    delete pending;
+  }
+  return TRUE;
 }
 
 // The top frame's proof, from the proof script's world: the latest document's replaces the one before.
@@ -86,8 +115,8 @@ void register_message_channel(WebKitUserContentManager* manager, GtkIpcBridge& b
   webkit_user_content_manager_register_script_message_handler_in_world(manager, proof_name.c_str(), kFrameProofWorld);
   std::string name(ipc::kMessageHandlerName);
   // Connect before registering, so that no early message is lost.
-  g_signal_connect(manager, ("script-message-received::" + name).c_str(), G_CALLBACK(on_message), &bridge);
-  webkit_user_content_manager_register_script_message_handler(manager, name.c_str());
+  g_signal_connect(manager, ("script-message-with-reply-received::" + name).c_str(), G_CALLBACK(on_message), &bridge);
+  webkit_user_content_manager_register_script_message_handler_with_reply(manager, name.c_str(), nullptr);
 }
 
 }  // namespace ruvo::platform::gtk

@@ -24,7 +24,7 @@ std::string page_script(std::string_view invoke_key, const context::PageScripts&
                               std::string(kFrameProofEvent) +
                               "', take);\n"
                               "      m.frameProof = proof;\n"
-                              "      window.webkit.messageHandlers[config.handler].postMessage(m);\n"
+                              "      return window.webkit.messageHandlers[config.handler].postMessage(m);\n"
                               "    })");
 }
 
