@@ -14,3 +14,19 @@ export function telHref(value: unknown): string | null {
   const number = dialableNumber(value);
   return number ? `tel:${number}` : null;
 }
+
+/** "1-303-555-0100" → "(303) 555-0100"; a number that is not a US one of ten digits is shown as typed. */
+export function formatPhone(value: unknown): string {
+  if (typeof value !== 'string') return '';
+  const trimmed = value.trim();
+  let digits = trimmed.replace(/\D/g, '');
+  if (digits.length === 11 && digits.startsWith('1')) digits = digits.slice(1);
+  if (digits.length !== 10) return trimmed;
+  return `(${digits.slice(0, 3)}) ${digits.slice(3, 6)}-${digits.slice(6)}`;
+}
+
+/** "sms:+15550100" for a number, built like its `tel:` link; null when it has no digits. */
+export function smsHref(value: unknown): string | null {
+  const number = dialableNumber(value);
+  return number ? `sms:${number}` : null;
+}

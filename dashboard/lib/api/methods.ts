@@ -8,6 +8,7 @@ import { contentApi, type ContentCachePort } from '../content/api';
 import { conversationsApi } from '../conversations/api';
 import { customersApi } from '../customers/api';
 import { digestApi } from '../digest/api';
+import { formsApi } from '../forms/api';
 import { homeApi } from '../home/api';
 import { learningApi } from '../learning/api';
 import { onboardingApi } from '../onboarding/api';
@@ -43,6 +44,7 @@ export function apiAreas({ apiFetch, uploadChatterboxClone, contentCache }: ApiM
     onboarding: onboardingApi(apiFetch),
     ownerAlerts: ownerAlertsApi(apiFetch),
     search: searchApi(apiFetch),
+    forms: formsApi(apiFetch),
   };
 }
 
@@ -66,6 +68,7 @@ export function createApi(deps: ApiMethodDeps) {
     ...areas.onboarding,
     ...areas.ownerAlerts,
     ...areas.search,
+    ...areas.forms,
   };
 }
 
