@@ -2,6 +2,8 @@
 
 import { useId, useRef, useState, type ReactNode } from 'react';
 import useSWR from 'swr';
+import { AddressAutocomplete } from '@/components/forms/address-autocomplete';
+import { TimeSelect } from '@/components/forms/time-select';
 import { AssigneePicker } from '@/components/list-tools/assignee-picker';
 import { Button } from '@/components/ui/button';
 import { Modal } from '@/components/ui/modal';
@@ -16,6 +18,7 @@ import {
   type AddForm,
 } from '@/lib/appointments/add-form';
 import { LOCATIONS_PATH } from '@/lib/appointments/paths';
+import { saveMapCenter } from '@/lib/auth/map-center';
 import type { LocationList } from '@/lib/appointments/types';
 import { fetchKey } from '@/lib/fetch-key';
 import { failureText } from './error-text';
@@ -129,12 +132,15 @@ function AddAppointmentForm({ onClose }: { onClose(): void }) {
         />
       </Field>
       <Field label="Address (optional)" htmlFor={`${id}-address`}>
-        <input
+        <AddressAutocomplete
           id={`${id}-address`}
           value={form.address}
           // Typing over a chosen suggestion leaves its position behind.
-          onChange={(event) => setForm((state) => ({ ...state, address: event.target.value, lat: null, lng: null }))}
-          className="ruvo-field min-h-11 px-3"
+          onChange={(address) => setForm((state) => ({ ...state, address, lat: null, lng: null }))}
+          onSelect={(picked) => {
+            setForm((state) => ({ ...state, address: picked.label, lat: picked.lat, lng: picked.lng }));
+            saveMapCenter(picked.lat, picked.lng, picked.label);
+          }}
         />
       </Field>
       <div className="grid gap-3 md:grid-cols-2">
@@ -148,16 +154,10 @@ function AddAppointmentForm({ onClose }: { onClose(): void }) {
             className="ruvo-field min-h-11 px-3"
           />
         </Field>
-        <Field label="Time" htmlFor={`${id}-time`}>
-          <input
-            id={`${id}-time`}
-            type="time"
-            aria-label="Appointment time"
-            value={form.time}
-            onChange={(event) => set('time', event.target.value)}
-            className="ruvo-field min-h-11 px-3"
-          />
-        </Field>
+        <div className="flex flex-col gap-1" role="group" aria-label="Appointment time">
+          <span className="text-label text-ruvo-text-secondary">Time</span>
+          <TimeSelect label="Appointment time" value={form.time} onChange={(time) => set('time', time)} />
+        </div>
       </div>
       <div className="grid gap-3 md:grid-cols-2">
         <div className="flex flex-col gap-1">

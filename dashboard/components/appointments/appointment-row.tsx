@@ -20,7 +20,7 @@ import type { Appointment } from '@/lib/appointments/types';
 import type { BadgeTone } from '@/lib/conversations/badges';
 import { openExternalUrl } from '@/lib/desktop/open-external-url';
 import { cents } from '@/lib/format';
-import { telHref } from '@/lib/phone';
+import { formatPhone, telHref } from '@/lib/phone';
 import { RiskBadge } from './risk-badge';
 
 const CHIP_TONES: Readonly<Record<ChipTone, BadgeTone>> = { live: 'ok', warn: 'warn', info: 'info' };
@@ -79,8 +79,8 @@ export const AppointmentRow = memo(function AppointmentRow({
       {tel ? (
         <a
           href={tel}
-          title={`Call ${row.customer_phone}`}
-          aria-label={`Call ${row.customer_phone}`}
+          title={`Call ${formatPhone(row.customer_phone)}`}
+          aria-label={`Call ${formatPhone(row.customer_phone)}`}
           onClick={(event) => {
             // The shell's navigation lock stops a plain tel: link; the shell opens it instead.
             event.preventDefault();

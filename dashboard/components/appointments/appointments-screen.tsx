@@ -3,6 +3,7 @@
 import { CalendarDays, Download, List, MapPin, Plus, Search } from 'lucide-react';
 import { useEffect, useMemo, useState } from 'react';
 import { useUser } from '@/components/auth/use-auth-store';
+import { AppointmentMap } from '@/components/maps/appointment-map';
 import { useDashboardSettings } from '@/components/settings/use-dashboard-settings';
 import { Button } from '@/components/ui/button';
 import { PageContainer } from '@/components/ui/page-container';
@@ -22,6 +23,7 @@ import {
 import { calendarZone } from '@/lib/appointments/zones';
 import { mergeCalendar, normaliseCalendarEvent } from '@/lib/calendar/normalise';
 import { cn } from '@/lib/cn';
+import { pluralWord, professionTerms } from '@/lib/forms/professions';
 import { exportCsv } from '@/lib/list-tools/export';
 import { routePath } from '@/lib/routes';
 import { AddAppointmentDialog } from './add-appointment-dialog';
@@ -79,6 +81,7 @@ export function AppointmentsScreen() {
     [records, events.data],
   );
   const figures = useMemo(() => bookingFigures(all, Date.now()), [all]);
+  const terms = pluralWord(professionTerms(settings.data?.settings?.primary_profession).appointment);
   const listFilter = useMemo(() => ({ q: committedSearch, status, mine }), [committedSearch, status, mine]);
 
   async function onExport(ids?: readonly string[]) {
@@ -115,7 +118,7 @@ export function AppointmentsScreen() {
       <PageHeaderWithNext
         eyebrow="Appointments"
         title="What's on your books."
-        kicker={appointmentsKicker(role, 'appointments')}
+        kicker={appointmentsKicker(role, terms)}
         pathname={routePath('appointments')}
         nextHref={routePath('routes')}
         nextLabel="Today's route"
@@ -201,9 +204,7 @@ export function AppointmentsScreen() {
         records.length === 0 ? (
           <AppointmentsEmpty kind={listEmptyCase(searchText, status)} />
         ) : (
-          <p className="text-body text-ruvo-text-secondary" data-map-pending="">
-            {records.length} appointments to map.
-          </p>
+          <AppointmentMap appointments={records} />
         )
       ) : null}
       <AddAppointmentDialog open={adding} onClose={() => setAdding(false)} />
