@@ -336,3 +336,78 @@ describe('the routes screen', () => {
     expect(asked.map((request) => request.query.get('day'))).toEqual(['2026-03-10T00:00:00Z']);
   });
 });
+
+describe('calendar rendering', () => {
+  /**
+   * Records, for each day cell, how often its button was drawn with new props: React hands every commit to the
+   * developer-tools hook, and a cell that was not rendered again keeps the very props object it had.
+   */
+  function watchCells() {
+    const target = window as unknown as Record<string, unknown>;
+    const drawn: Record<string, number> = {};
+    const seen = new Map<string, unknown>();
+    target.__cellDraws = drawn;
+    const visit = (fiber: any) => {
+      for (let node = fiber; node; node = node.sibling) {
+        const date = typeof node.type === 'string' ? node.memoizedProps?.['data-date'] : undefined;
+        if (date && seen.get(date) !== node.memoizedProps) {
+          seen.set(date, node.memoizedProps);
+          drawn[date] = (drawn[date] ?? 0) + 1;
+        }
+        if (node.child) visit(node.child);
+      }
+    };
+    let next = 1;
+    target.__REACT_DEVTOOLS_GLOBAL_HOOK__ = {
+      supportsFiber: true,
+      renderers: new Map(),
+      inject() {
+        return next++;
+      },
+      onCommitFiberRoot(_id: number, root: any) {
+        visit(root.current);
+      },
+      onCommitFiberUnmount() {},
+      onPostCommitFiberRoot() {},
+      checkDCE() {},
+    };
+  }
+
+  it('draws no cell again when a poll brings the same 200 bookings', async () => {
+    const many = Array.from({ length: 200 }, (_, index) =>
+      booking(`m${index}`, {
+        starts_at: new Date(
+          Date.parse('2026-03-02T14:00:00Z') + (index % 28) * 86_400_000 + index * 60_000,
+        ).toISOString(),
+      }),
+    );
+    serveBook({ main: () => ({ json: { appointments: many } }) });
+    const opened = await openDashboard(harness, '/dashboard/appointments/', {
+      shell: true,
+      clock: START,
+      prepare: async (context) => {
+        await context.addInitScript(watchCells);
+      },
+    });
+    const { page } = opened;
+    await expect.poll(() => cell(page, '2026-03-10').innerText()).toContain('+');
+    await page.waitForLoadState('networkidle');
+    const draws = () => page.evaluate(() => ({ ...((window as any).__cellDraws as Record<string, number>) }));
+    const before = await draws();
+    // March 2026 begins on a Sunday: six weeks from Monday, February 23.
+    expect(Object.keys(before)).toHaveLength(42);
+
+    const polls = reads('200').length;
+    await page.clock.runFor(30_000);
+    await expect.poll(() => reads('200').length).toBeGreaterThan(polls);
+    await page.waitForLoadState('networkidle');
+    await page.clock.runFor(100);
+    expect(await draws()).toEqual(before);
+
+    // Selecting a day draws exactly that cell again: the hook does see renders.
+    await cell(page, '2026-03-12').click();
+    await expect.poll(async () => (await draws())['2026-03-12']).toBe(before['2026-03-12'] + 1);
+    const after = await draws();
+    expect(Object.keys(after).filter((date) => after[date] !== before[date])).toEqual(['2026-03-12']);
+  });
+});
