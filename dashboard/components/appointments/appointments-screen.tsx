@@ -1,9 +1,8 @@
 'use client';
 
 import { CalendarDays, Download, List, MapPin, Plus, Search } from 'lucide-react';
-import { useEffect, useMemo, useState } from 'react';
+import { lazy, Suspense, useEffect, useMemo, useState } from 'react';
 import { useUser } from '@/components/auth/use-auth-store';
-import { AppointmentMap } from '@/components/maps/appointment-map';
 import { useDashboardSettings } from '@/components/settings/use-dashboard-settings';
 import { Button } from '@/components/ui/button';
 import { PageContainer } from '@/components/ui/page-container';
@@ -35,6 +34,11 @@ import { failureText } from './error-text';
 import { useCalendarEvents, useMainRead } from './use-appointment-reads';
 import { useDebounced } from './use-debounced';
 import { useDocumentTitle } from './use-document-title';
+
+// The map's own code comes with the map view (the map library itself loads only once a map is drawn).
+const AppointmentMap = lazy(() =>
+  import('@/components/maps/appointment-map').then((module) => ({ default: module.AppointmentMap })),
+);
 
 type View = 'calendar' | 'list' | 'map';
 
@@ -204,7 +208,9 @@ export function AppointmentsScreen() {
         records.length === 0 ? (
           <AppointmentsEmpty kind={listEmptyCase(searchText, status)} />
         ) : (
-          <AppointmentMap appointments={records} />
+          <Suspense fallback={<PageState kind="loading" />}>
+            <AppointmentMap appointments={records} />
+          </Suspense>
         )
       ) : null}
       <AddAppointmentDialog open={adding} onClose={() => setAdding(false)} />
