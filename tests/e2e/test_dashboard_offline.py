@@ -21,6 +21,19 @@ return performance.getEntriesByType('resource').map(e => e.name)
   .filter(u => !u.startsWith('app://localhost/') && !u.startsWith('ipc://localhost/') && !u.startsWith('data:')
                && !u.startsWith('blob:'));
 """
+# Offline, the appointment screens look up the demo bookings' addresses at the public geocoder and draw map tiles:
+# the only requests that may leave the application.
+GEOCODER_HOST = DEPLOYMENT["security_policy"]["geocoder_host"]
+TILE_DOMAIN = DEPLOYMENT["security_policy"]["tile_domain"]
+
+
+def for_maps(url):
+    host = urlparse(url).hostname or ""
+    return host == GEOCODER_HOST or host == TILE_DOMAIN or host.endswith("." + TILE_DOMAIN)
+
+
+def outside_requests_but_maps(session):
+    return [url for url in session.execute(OUTSIDE_REQUESTS) if not for_maps(url)]
 
 
 class OfflineDefault(app.WithKeyring):
