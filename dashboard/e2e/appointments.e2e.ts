@@ -248,6 +248,22 @@ describe('the appointment list', () => {
   });
 });
 
+/**
+ * Opens the add dialog. Its form arrives with its own script, and React shows content that has just arrived only
+ * after a short pause on the page's clock, which stands still here: move it on until the form is there.
+ */
+async function openAddDialog(page: Page) {
+  await page.getByRole('button', { name: 'Add', exact: true }).click();
+  const dialog = page.getByRole('dialog', { name: 'Add an appointment' });
+  await expect
+    .poll(async () => {
+      await page.clock.runFor(100);
+      return dialog.getByLabel('Customer').count();
+    })
+    .toBe(1);
+  return dialog;
+}
+
 describe('adding an appointment', () => {
   it('refuses a missing name, then books with the picked address and the start in UTC', async () => {
     serveBook();
@@ -257,8 +273,7 @@ describe('adding an appointment', () => {
     });
     harness.api.on('POST', APPOINTMENTS, { json: { id: 'a9' } });
     const { page } = await openBook();
-    await page.getByRole('button', { name: 'Add', exact: true }).click();
-    const dialog = page.getByRole('dialog', { name: 'Add an appointment' });
+    const dialog = await openAddDialog(page);
     const customer = dialog.getByLabel('Customer');
     await expect.poll(() => customer.evaluate((input) => input === document.activeElement)).toBe(true);
     // Tomorrow where the owner is.
@@ -304,8 +319,7 @@ describe('adding an appointment', () => {
     harness.api.on('GET', '/v1/dashboard/locations', { json: { locations: [] } });
     harness.api.on('POST', APPOINTMENTS, { status: 422, json: { detail: 'That slot is taken.' } });
     const { page } = await openBook();
-    await page.getByRole('button', { name: 'Add', exact: true }).click();
-    const dialog = page.getByRole('dialog', { name: 'Add an appointment' });
+    const dialog = await openAddDialog(page);
     await dialog.getByLabel('Customer').fill('Ann');
     await dialog.getByLabel('Service').fill('Leak fix');
     await dialog.getByRole('button', { name: 'Add appointment' }).click();
