@@ -51,7 +51,7 @@ export const AppointmentRow = memo(function AppointmentRow({
       <RowCheckbox
         checked={selected}
         onChange={(checked) => onSelect(row.id, checked)}
-        label={`Select appointment with ${row.customer_name ?? ''}`}
+        label={`Select appointment with ${name}`}
       />
       <span className="w-20 shrink-0 text-label text-ruvo-text-secondary ruvo-tabular">{rowTime(row, zone)}</span>
       <span className="flex min-w-0 flex-1 flex-col gap-1">
