@@ -29,7 +29,12 @@ const BUILT_SCREENS = new Set([
   '/dashboard/settings/mode',
   '/dashboard/settings/sales',
   '/dashboard/settings/integrations',
+  '/dashboard/appointments',
+  '/dashboard/routes',
 ]);
+
+/** Screens that name the document themselves while they are open. */
+const SCREEN_TITLES: Readonly<Record<string, string>> = { '/dashboard/appointments': 'Appointments · Ruvo' };
 
 // What every document's head and body carry, read in the page.
 function readDocument() {
@@ -88,9 +93,13 @@ describe('every exported route', () => {
       const page = screenHeading ? (await harness.open(address)).page : await harness.visit(address);
       if (screenHeading) await page.getByRole('heading', { name: screenHeading, exact: true }).waitFor();
       if (path.startsWith('/dashboard')) await waitForScreen(page);
+      const ownTitle = SCREEN_TITLES[path];
+      if (ownTitle) await page.waitForFunction((title) => document.title === title, ownTitle);
       const doc = await page.evaluate(readDocument);
       const meta = pageMetaFor(path);
-      expect({ title: doc.title, description: doc.description }).toEqual(meta);
+      expect({ title: doc.title, description: doc.description }).toEqual(
+        ownTitle ? { ...meta, title: ownTitle } : meta,
+      );
       expect(doc).toMatchObject({
         lang: 'en',
         rootClasses: ['ruvo-font-mono', 'ruvo-font-sans', 'ruvo-font-serif'],

@@ -4,6 +4,7 @@ deployment settings, the dashboard answers from the web view's storage, and the 
 import json
 import time
 import unittest
+from urllib.parse import urlparse
 
 from .harness import app
 
@@ -20,6 +21,19 @@ return performance.getEntriesByType('resource').map(e => e.name)
   .filter(u => !u.startsWith('app://localhost/') && !u.startsWith('ipc://localhost/') && !u.startsWith('data:')
                && !u.startsWith('blob:'));
 """
+# Offline, the appointment screens look up the demo bookings' addresses at the public geocoder and draw map tiles:
+# the only requests that may leave the application.
+GEOCODER_HOST = DEPLOYMENT["security_policy"]["geocoder_host"]
+TILE_DOMAIN = DEPLOYMENT["security_policy"]["tile_domain"]
+
+
+def for_maps(url):
+    host = urlparse(url).hostname or ""
+    return host == GEOCODER_HOST or host == TILE_DOMAIN or host.endswith("." + TILE_DOMAIN)
+
+
+def outside_requests_but_maps(session):
+    return [url for url in session.execute(OUTSIDE_REQUESTS) if not for_maps(url)]
 
 
 class OfflineDefault(app.WithKeyring):
@@ -100,7 +114,7 @@ class OfflineWorkspace(app.RealWindowCase):
                 session.wait_for(SIGNED_IN_SCREEN, timeout=30)
                 session.wait_for("return document.readyState === 'complete'", timeout=30)
                 self.assertEqual(self.stored(session)["client_id"], client_id)
-        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+        self.assertEqual(outside_requests_but_maps(session), [])
 
     def test_the_workspace_is_stored_read_by_the_screens_and_kept_across_a_restart(self):
         first = self.drive()
@@ -567,6 +581,32 @@ class OfflineOnboarding(app.WithKeyring):
         session.wait_for(f"return ({CURRENT_MODE[7:]}) === 'active'", timeout=30)
         audit = json.loads(session.execute(STORED_WORKSPACE))["mode_change_audit_log"]
         self.assertEqual(audit[0]["reason"], "Onboarding go-live step completed")
+DEMO_CALENDAR = {"ruvo:appt-demo0001", "ruvo:appt-demo0002", "google_calendar:example-gcal-1",
+                 "outlook_calendar:example-outlook-1"}
+CALENDAR_ITEMS = "return [...document.querySelectorAll('[data-calendar-grid] [data-item]')].map(e => e.dataset.item)"
+# Pressed through the page: a new user's guided tour lies over it.
+PRESS = "const b = [...document.querySelectorAll('button')].find(b => b.getAttribute('aria-label') === arguments[0]" \
+        " || b.textContent.trim() === arguments[0]); if (b) b.click(); return !!b"
+
+
+class OfflineAppointments(app.WithKeyring):
+    """The calendar of a new user on the embedded default: the two demo bookings and the two example events."""
+
+    def test_the_calendar_shows_the_demo_bookings_and_events_and_only_maps_leave_the_application(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/appointments/")
+        found = set(session.wait_for(f"const items = ({CALENDAR_ITEMS[7:]}); return items.length > 0 && items",
+                                     timeout=30))
+        # Near the end of a month the later items may sit in the next month's grid.
+        if not DEMO_CALENDAR <= found and session.execute(PRESS, "Next month"):
+            found |= set(session.wait_for(f"return ({CALENDAR_ITEMS[7:]})", timeout=10))
+        self.assertTrue(DEMO_CALENDAR <= found, found)
+
+        self.assertTrue(session.execute(PRESS, "Map"))
+        session.wait_for("return !!document.querySelector('[data-appointment-map]')", timeout=30)
+        time.sleep(1)
+        self.assertEqual(outside_requests_but_maps(session), [])
 
 
 if __name__ == "__main__":

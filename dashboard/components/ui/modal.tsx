@@ -38,7 +38,8 @@ export function Modal({ open, onClose, title, description, dismissable = true, p
     const overflow = document.body.style.overflow;
     document.body.style.overflow = 'hidden';
     const root = panel.current;
-    if (root) (focusableIn(root)[0] ?? root).focus();
+    // A field marked data-autofocus takes the focus first; else the first focusable element, else the panel.
+    if (root) (root.querySelector<HTMLElement>('[data-autofocus]') ?? focusableIn(root)[0] ?? root).focus();
 
     const onKey = (event: KeyboardEvent) => {
       if (event.key === 'Escape' && dismissableRef.current) {

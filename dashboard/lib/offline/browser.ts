@@ -3,6 +3,7 @@
 
 import { deployment } from '../deployment';
 import { createLocalBff, type LocalBff } from './backend';
+import { geocoderFor } from './geocoder';
 import type { KeyValueStorage } from './env';
 import { ApiError } from '../api/errors';
 import type { LocalRequestOptions } from './request';
@@ -96,6 +97,8 @@ function backend(): LocalBff {
       config: deployment,
       // Refusals reach screens as the API client's own error: status 404 with the payload {detail}.
       refuse: (message) => new ApiError(message, 404, { detail: message }),
+      // Appointments get their map positions from the public geocoding service, behind the replies.
+      geocoding: (context) => geocoderFor(context),
     },
     ROUTE_AREAS,
   );

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { AppointmentsScreen } from '@/components/appointments/appointments-screen';
 
 export default function Page() {
-  return <RouteLoading route="appointments" />;
+  return <AppointmentsScreen />;
 }

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { RoutesScreen } from '@/components/routes/routes-screen';
 
 export default function Page() {
-  return <RouteLoading route="routes" />;
+  return <RoutesScreen />;
 }
