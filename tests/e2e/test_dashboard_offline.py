@@ -306,9 +306,9 @@ class OfflineCallsAndConsole(app.WithKeyring):
         self.assertTrue(session.execute(
             "return document.querySelector('textarea').disabled && "
             "document.querySelector('[data-live-transcript]').textContent === 'No transcript yet.'"))
-FINISHED_TOUR = "localStorage.setItem('ruvo.tutorial.v2', JSON.stringify({completed_at: '2026-01-01T00:00:00.000Z'}))"
+FINISH_TOUR = "localStorage.setItem('ruvo.tutorial.v2', JSON.stringify({completed_at: '2026-01-01T00:00:00.000Z'}))"
 VOICE_SCREEN = "return !!document.querySelector('[data-screen=voice]')"
-TOASTS = """return [...document.querySelectorAll('[data-toast-region] [role=status]')]
+VOICE_TOASTS = """return [...document.querySelectorAll('[data-toast-region] [role=status]')]
   .map(card => [...card.querySelectorAll('p')].map(p => p.textContent).join(' / '))"""
 CLICK_BUTTON = """const [scope, name] = arguments;
 const button = [...document.querySelectorAll(scope + ' button')].find(b => b.textContent.trim() === name);
@@ -344,7 +344,7 @@ class OfflineVoice(app.WithKeyring):
     def test_the_voice_screen_reads_the_demo_workspace_and_previews_offline(self):
         session = self.drive().session
         OfflineDefault.sign_in(self, session)
-        session.execute(FINISHED_TOUR)
+        session.execute(FINISH_TOUR)
         session.navigate("app://localhost/dashboard/voice/")
         session.wait_for(VOICE_SCREEN, timeout=30)
         figures = session.wait_for(
@@ -373,7 +373,7 @@ class OfflineVoice(app.WithKeyring):
         session.click("[data-persona=warm]")
         self.assertEqual(session.wait_for("return window.plays.length > 0 && window.plays", timeout=20),
                          ["playing blob"])
-        self.assertIn("Previewing \u00b7 Warm / Voice style changed \u00b7 Ruvo Studio", session.execute(TOASTS))
+        self.assertIn("Previewing \u00b7 Warm / Voice style changed \u00b7 Ruvo Studio", session.execute(VOICE_TOASTS))
 
         self.click(session, "[data-screen=voice]", "Audio engine")
         cards = session.wait_for(
@@ -384,7 +384,7 @@ class OfflineVoice(app.WithKeyring):
         session.wait_for("return document.querySelector('[data-engine=chatterbox]')"
                          ".getAttribute('aria-checked') === 'true'", timeout=10)
         self.click(session, "[data-engine-panel]", "Play test phrase")
-        toasts = session.wait_for(f"const t = ({TOASTS[7:]}); return t.some(x => x.startsWith('Lifelike')) && t",
+        toasts = session.wait_for(f"const t = ({VOICE_TOASTS[7:]}); return t.some(x => x.startsWith('Lifelike')) && t",
                                   timeout=20)
         self.assertIn("Lifelike preview failed / Cloud voice previews are not available in the desktop bundle "
                       "— Ruvo Studio plays canned phrases locally.", toasts)
