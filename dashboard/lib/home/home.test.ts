@@ -294,3 +294,15 @@ describe('summary pieces', () => {
     expect(learningCard(reply, state)).toEqual(card);
   });
 });
+
+describe('welcome panel', () => {
+  it.each([
+    [{ 'ruvo-onboarding-data': JSON.stringify({ businessName: ' Bright Pipes ' }) }, 'Welcome, Bright Pipes.'],
+    [{ 'ruvo-onboarding-data': '{not json' }, 'Welcome.'],
+    [{}, 'Welcome.'],
+  ])('with %j is titled %j', async (entries, title) => {
+    const { memoryStorage } = await import('../page-storage');
+    const { welcomeTitle } = await import('./welcome');
+    expect(welcomeTitle(memoryStorage(entries))).toBe(title);
+  });
+});
