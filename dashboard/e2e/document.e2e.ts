@@ -14,6 +14,15 @@ beforeAll(() => signInVisitor(harness));
 
 /** Routes whose screen is built: their header is the screen's own (its tests read it), not the loading one. */
 const BUILT_SCREENS = new Set(['/dashboard/settings', '/dashboard/conversations', '/dashboard/conversations/_']);
+// Home, the business profile, locations and integrations draw their own screens.
+for (const built of [
+  '/dashboard',
+  '/dashboard/settings/business',
+  '/dashboard/settings/locations',
+  '/dashboard/settings/integrations',
+]) {
+  BUILT_SCREENS.add(built);
+}
 
 // What every document's head and body carry, read in the page.
 function readDocument() {

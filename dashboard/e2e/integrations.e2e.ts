@@ -245,6 +245,23 @@ describe('the return from sign-in', () => {
   });
 });
 
+describe('a return link while the screen is open', () => {
+  it('is handled again for every arrival, with the linked keys reloaded', async () => {
+    serveScreen({ ...baseRecord, integrations: { google_calendar: true } });
+    const { page, shell } = await openScreen(SCREEN, { clock: START });
+    for (const arrival of [1, 2]) {
+      const before = settingsReads();
+      await shell!.emit(page, 'deep-link://new-url', ['ruvo://dashboard/settings/integrations?oauth=connected']);
+      await expect
+        .poll(async () => (await toasts(page)).filter(([title]) => title === 'Calendar connected').length)
+        .toBe(arrival);
+      await expect.poll(() => new URL(page.url()).search).toBe('');
+      expect(settingsReads()).toBeGreaterThan(before);
+    }
+    await page.getByText('Connecting the calendar').waitFor();
+  });
+});
+
 describe('the more connections section', () => {
   it('saves the QuickBooks company id, trimmed', async () => {
     serveScreen({ ...baseRecord, settings: { quickbooks_realm_id: '42' }, integrations: { yelp: true } });
