@@ -132,6 +132,7 @@ describe('the integrations tiles', () => {
   it('sends nothing for a tile that is not available yet', async () => {
     serveScreen({ ...baseRecord, oauth_setup_needed: ['quickbooks'], oauth_available: [] });
     const { page } = await openScreen();
+    expect(await page.title()).toBe('Integrations · Ruvo');
     const quickbooks = tile(page, 'quickbooks');
     expect(await quickbooks.getAttribute('data-state')).toBe('setup_needed');
     const button = quickbooks.getByRole('button', { name: 'Coming soon' });

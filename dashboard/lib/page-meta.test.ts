@@ -9,6 +9,7 @@ describe('page titles', () => {
     ['/dashboard/settings', DEFAULT_PAGE_META.title],
     ['/', 'Ruvo — Your AI Front Desk'],
     ['/toString', DEFAULT_PAGE_META.title],
+    ['/dashboard/settings/integrations/', 'Integrations · Ruvo'],
   ])('%s is titled %j', (path, title) => {
     expect(pageMetaFor(path).title).toBe(title);
   });

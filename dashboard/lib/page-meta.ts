@@ -1,4 +1,5 @@
-// Document titles and descriptions. Every route carries the default pair except the three trade landing pages.
+// Document titles and descriptions. Every route carries the default pair except the three trade landing pages and
+// the screens listed in SCREEN_PAGE_META.
 
 export interface PageMeta {
   readonly title: string;
@@ -25,8 +26,14 @@ export const NICHE_PAGE_META = {
   },
 } as const satisfies Record<string, PageMeta>;
 
+/** Dashboard screens whose document names the screen. */
+export const SCREEN_PAGE_META: Readonly<Record<string, PageMeta>> = {
+  'dashboard/settings/integrations': { title: 'Integrations · Ruvo', description: DEFAULT_PAGE_META.description },
+};
+
 /** The title and description a route's document carries. */
 export function pageMetaFor(pathname: string): PageMeta {
   const key = pathname.replace(/^\/+|\/+$/g, '');
+  if (Object.hasOwn(SCREEN_PAGE_META, key)) return SCREEN_PAGE_META[key]!;
   return Object.hasOwn(NICHE_PAGE_META, key) ? NICHE_PAGE_META[key as keyof typeof NICHE_PAGE_META] : DEFAULT_PAGE_META;
 }
