@@ -31,6 +31,9 @@ const BUILT_SCREENS = new Set([
   '/dashboard/settings/integrations',
   '/dashboard/appointments',
   '/dashboard/routes',
+  '/dashboard',
+  '/dashboard/settings/business',
+  '/dashboard/settings/locations',
 ]);
 
 /** Screens that name the document themselves while they are open. */

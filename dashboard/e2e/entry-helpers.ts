@@ -2,7 +2,7 @@
 // first script on.
 import type { CommandHandler } from './harness/fake-shell';
 import type { Harness, OpenOptions } from './harness/harness';
-import { seedFinishedTour, serveShellReads } from './signed-in';
+import { seedFinishedTour, serveHomeReads, serveShellReads } from './signed-in';
 
 export const inDays = (days: number) => new Date(Date.now() + days * 86_400_000).toISOString();
 export const user = { id: 'u1', email: 'a@b.c', role: 'owner', client_id: 'c1' };
@@ -48,6 +48,7 @@ export function serveDashboardLanding(harness: Harness) {
   harness.api.on('GET', '/v1/dashboard/me', { json: user });
   harness.api.on('POST', '/v1/dashboard/auth/refresh', { json: { token: 'tok-2', expires_at: inDays(30) } });
   serveShellReads(harness);
+  serveHomeReads(harness);
 }
 
 export const commandsOf = (shell: { calls: { cmd: string }[] }) => shell.calls.map((call) => call.cmd);

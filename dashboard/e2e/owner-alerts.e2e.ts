@@ -167,7 +167,15 @@ describe('owner alerts in the desktop shell', () => {
     ['a dashboard href also opens that screen', '/dashboard/quotes', '/dashboard/quotes/'],
   ])('a click with %s', async (_name, href, landing) => {
     const { page, shell } = await openWithFacility({ granted: true, answer: 'granted' });
-    await expect.poll(() => calls(shell, 'plugin:notification|register_listener').length).toBe(1);
+    // The listener restarts when the session refresh brings a new token: one listener is active once it settled.
+    await expect.poll(() => calls(shell, 'store_dashboard_session').length).toBeGreaterThan(0);
+    await expect
+      .poll(
+        () =>
+          calls(shell, 'plugin:notification|register_listener').length -
+          calls(shell, 'plugin:notification|remove_listener').length,
+      )
+      .toBe(1);
     await expect
       .poll(async () => {
         await shell.emit(page, 'notification://action-performed', {

@@ -78,6 +78,7 @@ export async function openDashboard(harness: Harness, route: string, options: Si
   const shell = Boolean(open.shell);
   if (shell) harness.api.on('POST', '/v1/dashboard/auth/refresh', { json: { token: 'tok-2', expires_at: inDays(30) } });
   serveShellReads(harness);
+  serveHomeReads(harness);
   return harness.open(route, {
     ...open,
     prepare: async (context) => {
@@ -148,4 +149,31 @@ export function serveShellReads(harness: Harness) {
     headers: { 'Content-Type': 'text/event-stream' },
   });
   harness.api.otherwise('GET', '/v1/dashboard/owner-notifications/events', { json: { items: [] } });
+}
+
+// ---- What the home screen reads ----
+
+/** The home summary of a quiet workspace. */
+export const QUIET_HOME_SUMMARY = {
+  business_name: 'Acme',
+  client_id: 'c1',
+  mock: false,
+  revenue: { recovered_dollars: 0, calls_caught: 0, appointments_booked: 0, reviews_requested: 0 },
+  attention: [],
+  ruvo_status: { active_conversations: 0, last_message_at: null },
+  next_appointment: null,
+};
+
+/**
+ * The home screen's reads, answered quietly for tests that open it only to reach the shell. Declared by
+ * `openDashboard` as fallbacks: a test's own routes for these paths win, declared before or after.
+ */
+export function serveHomeReads(harness: Harness) {
+  harness.api.otherwise('GET', '/v1/dashboard', { json: QUIET_HOME_SUMMARY });
+  harness.api.otherwise('GET', '/v1/dashboard/appointments', { json: { appointments: [] } });
+  harness.api.otherwise('GET', '/v1/dashboard/conversations', { json: { conversations: [] } });
+  harness.api.otherwise('GET', '/v1/dashboard/channels', { json: { phone_numbers: [] } });
+  harness.api.otherwise('GET', '/v1/dashboard/byo-number', { json: { verified: false, pending: false } });
+  harness.api.otherwise('GET', '/api/ruvo/insights', { json: { clients: [] } });
+  harness.api.otherwise('GET', '/v1/dashboard/learning', { json: { enabled: false, suggestions: [] } });
 }

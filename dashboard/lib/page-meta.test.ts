@@ -10,6 +10,7 @@ describe('page titles', () => {
     ['/', 'Ruvo — Your AI Front Desk'],
     ['/toString', DEFAULT_PAGE_META.title],
     ['/dashboard/settings/channels/', 'Messaging channels · Ruvo'],
+    ['/dashboard/settings/integrations/', 'Integrations · Ruvo'],
   ])('%s is titled %j', (path, title) => {
     expect(pageMetaFor(path).title).toBe(title);
   });

@@ -30,6 +30,7 @@ export const NICHE_PAGE_META = {
 /** Dashboard screens whose document carries a title of its own (with the default description). */
 export const SCREEN_TITLES: ReadonlyMap<string, string> = new Map([
   [routePath('settings-channels'), 'Messaging channels · Ruvo'],
+  [routePath('settings-integrations'), 'Integrations · Ruvo'],
 ]);
 
 /** The title and description a route's document carries. */

@@ -607,6 +607,92 @@ class OfflineAppointments(app.WithKeyring):
         session.wait_for("return !!document.querySelector('[data-appointment-map]')", timeout=30)
         time.sleep(1)
         self.assertEqual(outside_requests_but_maps(session), [])
+HOME_FINISH_TOUR = "localStorage.setItem('ruvo.tutorial.v2', JSON.stringify({completed_at: '2026-01-01T00:00:00.000Z'}))"
+HOME_CLICK_BUTTON = """
+const button = [...document.querySelectorAll('button')].find(b => b.textContent.trim() === arguments[0]);
+if (button) button.click();
+return !!button;
+"""
+HOME_TOAST_TITLES = "return [...document.querySelectorAll('[data-toast-region] [role=status] p:first-child')].map(p => p.textContent)"
+SERVICE_ROWS = "return document.querySelectorAll('[data-service-row]').length"
+
+
+class OfflineHomeAndProfile(app.WithKeyring):
+    """Home and the business profile of a new user on the embedded default: the demo figures, and a profile save
+    that keeps what was typed across a reload."""
+
+    def signed_in(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        # The guided tour of a new user would lie over the page.
+        session.execute(HOME_FINISH_TOUR)
+        return session
+
+    def click_button(self, session, text):
+        self.assertTrue(session.execute(HOME_CLICK_BUTTON, text), f"no button {text!r}")
+
+    def test_home_shows_the_demo_workspace(self):
+        session = self.signed_in()
+        session.navigate("app://localhost/dashboard/")
+        banner = session.wait_for(
+            "return document.querySelector('[data-demo-banner]')?.textContent", timeout=30)
+        self.assertTrue(banner.startswith("Demo workspace"), banner)
+        hero = session.wait_for(
+            "return document.querySelector('[data-home-revenue] [data-count-up]')?.dataset.countUp", timeout=30)
+        self.assertEqual(hero, "$1,520")
+        tel = session.wait_for(
+            "return [...document.querySelectorAll('a[data-attention]')].map(a => a.getAttribute('href'))"
+            ".find(h => h.startsWith('tel:'))", timeout=30)
+        self.assertRegex(tel, r"^tel:\+?\d{10,}$")
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+    def test_a_priced_service_and_a_review_link_survive_a_reload(self):
+        session = self.signed_in()
+        session.navigate("app://localhost/dashboard/settings/business/")
+        session.wait_for("return !!document.querySelector('[data-screen=business] input[name=business_name]')",
+                         timeout=30)
+        rows = session.execute(SERVICE_ROWS)
+        self.click_button(session, "Add a service")
+        row = rows + 1
+        session.wait_for(f"return document.querySelectorAll('[data-service-row]').length === {row}", timeout=10)
+        session.type_into(f"input[aria-label='Service {row} name']", "Sewer camera")
+        session.type_into(f"input[aria-label='Service {row} price in dollars']", "175")
+        self.click_button(session, "Review link and plan")
+        session.type_into("input[name=google_review_url]", "https://g.page/r/bright-pipes/review")
+        self.click_button(session, "Save changes")
+        titles = session.wait_for(f"const t = ({HOME_TOAST_TITLES[7:]}); return t.length && t", timeout=20)
+        self.assertNotIn("Save failed", titles)
+
+        session.navigate("app://localhost/dashboard/settings/business/")
+        session.wait_for(f"return document.querySelectorAll('[data-service-row]').length === {row}", timeout=30)
+        self.assertEqual(session.execute(f"return document.querySelector(\"input[aria-label='Service {row} name']\").value"),
+                         "Sewer camera")
+        self.assertEqual(
+            session.execute(f"return document.querySelector(\"input[aria-label='Service {row} price in dollars']\").value"),
+            "175")
+        self.click_button(session, "Review link and plan")
+        link = session.wait_for("return document.querySelector('input[name=google_review_url]')?.value", timeout=10)
+        self.assertEqual(link, "https://g.page/r/bright-pipes/review")
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+INTEGRATIONS_LINK = "ruvo://dashboard/settings/integrations?oauth=connected"
+
+
+class OAuthReturnLink(app.WithKeyring):
+    """The service's sign-in redirect as a link handed over by a second start: the integrations screen opens with
+    its connect watch running, and the query is dropped once handled."""
+
+    def test_a_second_start_with_the_link_opens_the_screen_with_the_watch(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.execute(HOME_FINISH_TOUR)
+        second = self.launch(args=[INTEGRATIONS_LINK])
+        self.assertEqual(second.wait(timeout=20), 0)
+        session.wait_for("return location.pathname.replace(/\\/$/, '') === '/dashboard/settings/integrations'",
+                         timeout=30)
+        session.wait_for("return document.body.textContent.includes('Connecting the calendar')", timeout=30)
+        session.wait_for("return location.search === ''", timeout=10)
 
 
 if __name__ == "__main__":

@@ -49,7 +49,13 @@ function useOAuthReturn(start: () => void) {
   const returned = params?.get(OAUTH_RETURN_PARAM) === OAUTH_CONNECTED;
 
   useEffect(() => {
-    if (!returned || handled.current) return;
+    // Handled once per arrival: the query is dropped below, so a later return (a second sign-in while the screen
+    // stays open) arrives as a new one.
+    if (!returned) {
+      handled.current = false;
+      return;
+    }
+    if (handled.current) return;
     handled.current = true;
     start();
     const rest = new URLSearchParams(params?.toString() ?? '');

@@ -7,13 +7,29 @@ import { cn } from '@/lib/cn';
 export interface DisclosureProps {
   summary: ReactNode;
   defaultOpen?: boolean;
+  /** Held by the caller when given (with `onOpenChange`), so it can open the section itself. */
+  open?: boolean;
+  onOpenChange?: (open: boolean) => void;
   className?: string;
   children?: ReactNode;
 }
 
 /** A toggle that reads the summary while closed and "Less" while open, with the content below. */
-export function Disclosure({ summary, defaultOpen = false, className, children }: DisclosureProps) {
-  const [open, setOpen] = useState(defaultOpen);
+export function Disclosure({
+  summary,
+  defaultOpen = false,
+  open: heldOpen,
+  onOpenChange,
+  className,
+  children,
+}: DisclosureProps) {
+  const [ownOpen, setOwnOpen] = useState(defaultOpen);
+  const open = heldOpen ?? ownOpen;
+  const setOpen = (change: (open: boolean) => boolean) => {
+    const next = change(open);
+    setOwnOpen(next);
+    onOpenChange?.(next);
+  };
   const panel = useId();
   return (
     <div className={cn('flex flex-col gap-3', className)}>

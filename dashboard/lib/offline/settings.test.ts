@@ -47,9 +47,44 @@ describe('saving settings', () => {
       { service_area_lat: null, service_area_lng: -105.1 },
     ],
     [
-      'reads services as names',
-      { services: [' Drains ', { name: 'Heaters ' }, 7, { name: ' ' }] },
-      { services: ['Drains', 'Heaters'] },
+      'keeps services whole, names trimmed, unnamed entries dropped',
+      { services: [' Drains ', { name: 'Heaters ', price_cents: 14950.4, quoteable: true }, 7, { name: ' ' }] },
+      {
+        services: [
+          {
+            name: 'Drains',
+            duration_minutes: 60,
+            emergency: false,
+            price_cents: null,
+            quoteable: false,
+            quote_mode: 'exact',
+            price_min_cents: null,
+            price_max_cents: null,
+            pricing_notes: '',
+          },
+          {
+            name: 'Heaters',
+            duration_minutes: 60,
+            emergency: false,
+            price_cents: 14950,
+            quoteable: true,
+            quote_mode: 'exact',
+            price_min_cents: null,
+            price_max_cents: null,
+            pricing_notes: '',
+          },
+        ],
+      },
+    ],
+    [
+      'keeps the review link and the QuickBooks company id, trimmed',
+      { google_review_url: ' https://g.page/r/abc/review ', quickbooks_realm_id: ' 9130 ' },
+      { google_review_url: 'https://g.page/r/abc/review', quickbooks_realm_id: '9130' },
+    ],
+    [
+      'clears a blank review link',
+      { google_review_url: '  ', quickbooks_realm_id: null },
+      { google_review_url: null, quickbooks_realm_id: null },
     ],
     [
       'trims transfer keywords, dropping blanks',

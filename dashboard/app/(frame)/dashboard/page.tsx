@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { HomeScreen } from '@/components/home/home-screen';
 
 export default function Page() {
-  return <RouteLoading route="home" />;
+  return <HomeScreen />;
 }

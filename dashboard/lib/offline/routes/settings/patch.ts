@@ -6,7 +6,7 @@ import { documentSettings } from '../../document';
 import type { WorkspaceIdentity } from '../../identity';
 import { asObject, clamp, isFiniteNumber, isPlainObject, trimmedText, type JsonObject } from '../../json';
 import type { LocalRequest } from '../../request';
-import { serviceNames } from '../../seed';
+import { normaliseServices } from '../../../forms/services';
 import { TICKETING_KEYS } from '../../ticket-switches';
 import { settingsEnvelope } from './record';
 
@@ -60,6 +60,8 @@ const KEPT_TEXTS = [
   'ticketing_sync_email_to',
 ] as const;
 const TRIMMED_TEXTS = ['city', 'voice_greeting', 'voice_persona', 'owner_summary_recipient_emails'] as const;
+/** Links and ids the owner pastes: trimmed, and a blank or null clears the value. */
+const CLEARABLE_LINKS = ['google_review_url', 'quickbooks_realm_id'] as const;
 const KEPT_NUMBERS = ['gbp_autopost_weekday', 'gbp_autopost_hour'] as const;
 
 /** Allowed values, and whether the given text is trimmed and lower-cased before the check. */
@@ -97,6 +99,11 @@ export function salesOffers(value: unknown[]): JsonObject[] {
   return offers;
 }
 
+/** Services as whole objects with trimmed names; entries without a name are dropped. */
+export function storedServices(value: unknown[]): JsonObject[] {
+  return normaliseServices(value).map((service) => ({ ...service, name: service.name.trim() }));
+}
+
 function keywords(value: unknown[]): string[] {
   return value
     .filter((item) => typeof item === 'string' || isFiniteNumber(item))
@@ -116,7 +123,8 @@ export function settingsChanges(part: JsonObject, client: JsonObject, current: J
     if (has(key)) changes[key] = isFiniteNumber(part[key]) ? part[key] : null;
   }
   for (const key of KEPT_TEXTS) if (typeof part[key] === 'string') changes[key] = part[key];
-  if (Array.isArray(part.services)) changes.services = serviceNames(part.services);
+  // Services are kept whole (prices, durations, quoting rules), read as the business profile reads them.
+  if (Array.isArray(part.services)) changes.services = storedServices(part.services);
   if (isPlainObject(part.hours)) changes.hours = part.hours;
 
   const notifications = { ...asObject(current.notifications) };
@@ -143,7 +151,7 @@ export function settingsChanges(part: JsonObject, client: JsonObject, current: J
   if (typeof part.primary_profession === 'string' || part.primary_profession === null) {
     changes.primary_profession = foldText(part.primary_profession) || null;
   }
-  for (const key of CLEARABLE_TEXTS) {
+  for (const key of [...CLEARABLE_TEXTS, ...CLEARABLE_LINKS]) {
     if (typeof part[key] === 'string' || part[key] === null) changes[key] = trimmedText(part[key]);
   }
   if (typeof part.gbp_booking_url === 'string' || part.gbp_booking_url === null) {

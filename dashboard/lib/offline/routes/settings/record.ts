@@ -82,6 +82,8 @@ function workspaceSettings(context: BackendContext, stored: JsonObject, mode: st
     booking_deposit_enabled: onlyTrue(stored.booking_deposit_enabled),
     booking_deposit_cents: orNull(stored.booking_deposit_cents),
     business_phone: orNull(stored.business_phone),
+    google_review_url: orNull(stored.google_review_url),
+    quickbooks_realm_id: orNull(stored.quickbooks_realm_id),
     phone_number_management_enabled: onlyTrue(stored.phone_number_management_enabled),
     onboarding_completed_at: orNull(stored.onboarding_completed_at),
     call_answering_mode: textOrDefault(stored.call_answering_mode, 'always'),

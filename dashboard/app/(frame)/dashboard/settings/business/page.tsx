@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { BusinessScreen } from '@/components/business/business-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-business" />;
+  return <BusinessScreen />;
 }

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { LocationsScreen } from '@/components/business/locations-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-locations" />;
+  return <LocationsScreen />;
 }
