@@ -10,6 +10,11 @@ const sidebarLinks = (page: Page) =>
 const activeLinks = (page: Page) =>
   page.locator('aside a[aria-current="page"]').evaluateAll((links) => links.map((link) => link.textContent));
 const refreshes = () => harness.api.requests.filter((request) => request.path === '/v1/dashboard/auth/refresh');
+// The customer book these tests pass through reads its list and the locations.
+const serveCustomerReads = () => {
+  harness.api.otherwise('GET', '/v1/dashboard/customers', { json: { customers: [], total: 0 } });
+  harness.api.otherwise('GET', '/v1/dashboard/locations', { json: { locations: [] } });
+};
 
 describe('the gate', () => {
   it('sends a visitor without a session to sign-in with the dashboard path and without its query', async () => {
@@ -20,6 +25,7 @@ describe('the gate', () => {
 
   it('in the shell restores the session before framing the screen, renewing it once per navigation', async () => {
     serveSettings(harness);
+    serveCustomerReads();
     const { page } = await openDashboard(harness, '/dashboard/quotes/', { shell: true, expiresInDays: 4 });
     await page.getByRole('link', { name: 'Quotes' }).waitFor();
     await expect.poll(() => refreshes().length).toBe(1);
@@ -36,6 +42,7 @@ describe('the gate', () => {
 describe('navigation', () => {
   it('keeps More open on a More route, stores the toggled flag, and marks the active entry', async () => {
     serveSettings(harness);
+    serveCustomerReads();
     const { page } = await openDashboard(harness, '/dashboard/quotes/', {
       shell: true,
       storage: { 'ruvo-nav-more-open': '0' },

@@ -34,6 +34,7 @@ const BUILT_SCREENS = new Set([
   '/dashboard',
   '/dashboard/settings/business',
   '/dashboard/settings/locations',
+  '/dashboard/customers',
 ]);
 
 /** Screens that name the document themselves while they are open. */

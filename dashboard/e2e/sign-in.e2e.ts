@@ -300,6 +300,8 @@ describe('the link a start carries', () => {
   const LINK = 'ruvo://dashboard/calls?tab=missed';
   async function startWithLink(commands: Record<string, () => unknown> = {}) {
     const { page, shell } = await harness.open('about:blank', { shell: true });
+    // The call log the link opens reads its first page.
+    harness.api.otherwise('GET', '/v1/dashboard/call-logs', { json: { call_logs: [], total: 0 } });
     const handlers = { ...QUIET_SHELL, 'plugin:deep-link|get_current': () => [LINK], ...commands };
     for (const [cmd, handler] of Object.entries(handlers)) shell!.handle(cmd, handler);
     // As the shell does: the link waits for the page's first listener, and get_current keeps answering with it.

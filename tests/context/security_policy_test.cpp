@@ -57,8 +57,8 @@ TEST(ConnectPolicy, TheApiServiceHostsAcceptSecureSockets) {
   const auto start = policy.find("connect-src ");
   ASSERT_NE(start, std::string::npos) << policy;
   const std::string connect = policy.substr(start, policy.find(';', start) - start);
-  for (const char* source : {" https://api.ruvo.ai", " wss://api.ruvo.ai", " https://*.onrender.com",
-                             " wss://*.onrender.com"}) {
+  for (const char* source :
+       {" https://api.ruvo.ai", " wss://api.ruvo.ai", " https://*.onrender.com", " wss://*.onrender.com"}) {
     EXPECT_NE(connect.find(std::string(source) + " "), std::string::npos) << source << " in " << connect;
   }
   std::size_t sockets = 0;

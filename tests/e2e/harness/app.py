@@ -262,6 +262,9 @@ class WithKeyring(RealWindowCase):
     def setUp(self):
         super().setUp()
         secret_tool_clear(self.home)
+        # The keyring outlives the test: a session stored in it would sign in the programs of later tests, those
+        # without a keyring of their own included.
+        self.addCleanup(secret_tool_clear, self.home)
 
 
 def x11(*command, timeout=20):
