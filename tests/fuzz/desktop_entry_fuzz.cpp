@@ -56,8 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const std::string mimeapps = input.ConsumeRemainingBytesAsString();
+  // The file is UTF-8 text; GLib reads broken bytes and zero bytes in ways of its own (a header followed
+  // by a stray continuation byte is still a header to it), which no other reader shares.
+  if (!g_utf8_validate_len(mimeapps.data(), mimeapps.size(), nullptr)) return 0;
   KeyFile before;
-  if (!before.load(mimeapps)) return 0;
+  // GLib reads a last line without its line break differently from the same line with one; the rewrite
+  // ends every line, so the reference is the file with its last line ended.
+  if (!before.load(mimeapps.empty() || mimeapps.back() == '\n' ? mimeapps : mimeapps + "\n")) return 0;
   const std::string rewritten = ruvo::desktop::with_default_handler(mimeapps, kMime, kDesktopId);
   KeyFile after;
   RUVO_FUZZ_CHECK(after.load(rewritten));
