@@ -28,6 +28,7 @@ GtkShellApp::GtkShellApp(context::AppContext context, Handlers handlers, std::ve
     : context_(std::move(context)), handlers_(std::move(handlers)), args_(std::move(args)) {}
 
 GtkShellApp::~GtkShellApp() {
+  quit_signals_.reset();
   tray_.reset();
   windows_.clear();
   closed_windows_.clear();
@@ -101,6 +102,8 @@ void GtkShellApp::on_window_event(GtkAppWindow& window, const WindowEvent& event
 }
 
 int GtkShellApp::run() {
+  // From here on an ending signal takes the path of a quit from the menu.
+  quit_signals_ = std::make_unique<QuitSignals>([this] { exit(0); });
   for (const auto& config : context_.config.windows) create_window(config);
   if (handlers_.setup) (void)handlers_.setup(*this);
   if (!exiting_) gtk_main();
