@@ -107,6 +107,9 @@ int GtkShellApp::run() {
   for (const auto& config : context_.config.windows) create_window(config);
   if (handlers_.setup) (void)handlers_.setup(*this);
   if (!exiting_) gtk_main();
+  // The loop that would run the quit has ended: a signal during the clean-up ends the program at once, so that a
+  // clean-up that hangs can still be stopped.
+  quit_signals_.reset();
   // The loop has ended and the windows are gone; only then does the replacement start, so that it
   // finds the clean-up done when it takes over as the single instance.
   windows_.clear();

@@ -25,6 +25,19 @@ TEST_P(QuitSignalsTest, ASignalRunsTheQuitOnTheMainLoopOncePerSignal) {
   EXPECT_EQ(quits, 2);
 }
 
+TEST_P(QuitSignalsTest, OnceTheyAreGoneTheSignalEndsTheProcessAtOnce) {
+  EXPECT_EXIT(
+      {
+        {
+          QuitSignals signals([] {});
+        }
+        kill(getpid(), GetParam());
+        // Reached only when something still caught the signal.
+        _exit(0);
+      },
+      ::testing::KilledBySignal(GetParam()), "");
+}
+
 std::string signal_name(const ::testing::TestParamInfo<int>& info) {
   switch (info.param) {
     case SIGTERM: return "SIGTERM";
