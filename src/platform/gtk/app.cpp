@@ -28,6 +28,7 @@ GtkShellApp::GtkShellApp(context::AppContext context, Handlers handlers, std::ve
     : context_(std::move(context)), handlers_(std::move(handlers)), args_(std::move(args)) {}
 
 GtkShellApp::~GtkShellApp() {
+  quit_signals_.reset();
   tray_.reset();
   windows_.clear();
   closed_windows_.clear();
@@ -101,9 +102,14 @@ void GtkShellApp::on_window_event(GtkAppWindow& window, const WindowEvent& event
 }
 
 int GtkShellApp::run() {
+  // From here on an ending signal takes the path of a quit from the menu.
+  quit_signals_ = std::make_unique<QuitSignals>([this] { exit(0); });
   for (const auto& config : context_.config.windows) create_window(config);
   if (handlers_.setup) (void)handlers_.setup(*this);
   if (!exiting_) gtk_main();
+  // The loop that would run the quit has ended: a signal during the clean-up ends the program at once, so that a
+  // clean-up that hangs can still be stopped.
+  quit_signals_.reset();
   // The loop has ended and the windows are gone; only then does the replacement start, so that it
   // finds the clean-up done when it takes over as the single instance.
   windows_.clear();

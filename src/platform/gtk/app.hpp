@@ -11,6 +11,7 @@
 
 #include "src/platform/gtk/gobject_ptr.hpp"
 #include "src/platform/gtk/ipc_bridge.hpp"
+#include "src/platform/gtk/quit_signals.hpp"
 #include "src/platform/gtk/tray.hpp"
 #include "src/platform/gtk/window.hpp"
 #include "src/platform/window_shell.hpp"
@@ -76,6 +77,7 @@ class GtkShellApp final : public App, public AppHandle {
   std::map<std::string, std::unique_ptr<GtkAppWindow>, std::less<>> windows_;
   std::vector<std::unique_ptr<GtkAppWindow>> closed_windows_;
   std::unique_ptr<GtkTray> tray_;
+  std::unique_ptr<QuitSignals> quit_signals_;
   int exit_code_ = 0;
   bool exiting_ = false;
   bool restart_requested_ = false;
