@@ -18,7 +18,12 @@ describe('the search palette', () => {
     serveSettings(harness);
     const { page } = await openDashboard(harness, '/dashboard/', {
       shell: true,
-      prepare: async () => harness.api.on('GET', '/v1/dashboard/search', { json: HITS }),
+      prepare: async () => {
+        harness.api.on('GET', '/v1/dashboard/search', { json: HITS });
+        // The customer hit opens the book, which reads its list; what it shows is the book's own test.
+        harness.api.otherwise('GET', '/v1/dashboard/customers', { json: { customers: [], total: 0 } });
+        harness.api.otherwise('GET', '/v1/dashboard/locations', { json: { locations: [] } });
+      },
     });
     await page.getByRole('button', { name: 'Search the workspace' }).waitFor();
     await page.evaluate(() => {
