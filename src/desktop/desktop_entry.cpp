@@ -25,9 +25,10 @@ std::string escape_value(std::string_view value) {
   return out;
 }
 
-// The white space desktop readers skip around group headers and keys (GLib's ASCII set): a header that
-// only they see as one would otherwise leave the handler line in the wrong group.
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+// The white space desktop readers skip around group headers and keys (GLib's ASCII set, which leaves out the
+// vertical tab): a header or key that only they see as one would otherwise leave the handler line in the wrong
+// group, or a second handler line beside it.
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
