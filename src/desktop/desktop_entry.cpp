@@ -25,9 +25,14 @@ std::string escape_value(std::string_view value) {
   return out;
 }
 
+// The white space desktop readers skip around group headers and keys (GLib's ASCII set, which leaves out the
+// vertical tab): a header or key that only they see as one would otherwise leave the handler line in the wrong
+// group, or a second handler line beside it.
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
+
 std::string_view trim(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && is_blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
   return s;
 }
 

@@ -41,6 +41,11 @@ TEST(DesktopEntry, TheDefaultHandlerLineIsSetAndEverythingElseKept) {
        "# mine\n[Default Applications]\n" + line + "\ntext/html=b.desktop\n"},
       {"[Added Associations]\nx-scheme-handler/ruvo=other.desktop;\n[Default Applications]\n",
        "[Added Associations]\nx-scheme-handler/ruvo=other.desktop;\n[Default Applications]\n" + line + "\n"},
+      // A vertical tab is part of a key to desktop readers: that line is another key, and kept.
+      {"[Default Applications]\n\v" + line + "\n", "[Default Applications]\n\v" + line + "\n" + line + "\n"},
+      // A header after a carriage return and tabs still ends the group, as desktop readers see it.
+      {"[Default Applications]\n\t\r\t[Added Associations]\nx=y\n",
+       "[Default Applications]\n" + line + "\n\t\r\t[Added Associations]\nx=y\n"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(desktop::with_default_handler(c.in, "x-scheme-handler/ruvo", "ai.ruvo.desktop.desktop"), c.out) << c.in;
