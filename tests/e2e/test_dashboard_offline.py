@@ -605,7 +605,9 @@ class OfflineAppointments(app.WithKeyring):
 
         self.assertTrue(session.execute(PRESS, "Map"))
         session.wait_for("return !!document.querySelector('[data-appointment-map]')", timeout=30)
-        time.sleep(1)
+        # Once the map has asked for its tiles, every request the screen makes has been made.
+        session.wait_for("return document.querySelectorAll('[data-appointment-map] img.leaflet-tile').length > 0",
+                         timeout=30)
         self.assertEqual(outside_requests_but_maps(session), [])
 HOME_FINISH_TOUR = "localStorage.setItem('ruvo.tutorial.v2', JSON.stringify({completed_at: '2026-01-01T00:00:00.000Z'}))"
 HOME_CLICK_BUTTON = """

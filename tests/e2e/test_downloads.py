@@ -1,8 +1,6 @@
 """Downloads in the real window: a file the page makes itself is saved under its name in the user's download
 folder without a prompt, and the page stays where it is."""
 
-import time
-
 from .harness import app
 
 app.use_fixture_export()
@@ -25,7 +23,7 @@ class Downloads(app.RealWindowCase):
     def setUp(self):
         super().setUp()
         self.downloads = app.download_folder(self.home)
-        self.driven = self.drive(settle=False)
+        self.driven = self.drive(settle=False, env={"RUVO_LOG": "ruvo_desktop::ipc=debug"})
         self.session = self.driven.session
 
     def saved(self):
@@ -44,6 +42,9 @@ class Downloads(app.RealWindowCase):
         self.session.execute("""
             window.__samePage = true;
             location.href = URL.createObjectURL(new Blob(['<p id="x">x</p>'], {type: 'text/html'}));""")
-        time.sleep(1.5)
+        # The shell says when it refuses a navigation, on the action or on its response.
+        refused = ("ruvo navigation refused: blob:", "ruvo navigation away from the application refused: blob:")
+        self.assertTrue(app.wait_until(lambda: any(r in self.driven.stderr() for r in refused), timeout=20),
+                        self.driven.stderr()[-2000:])
         self.assertTrue(self.session.url().startswith("app://localhost/"), self.session.url())
         self.assertTrue(self.session.execute("return window.__samePage === true"))

@@ -2,7 +2,6 @@
 outside server never sees a request (a link, a form post with its body, a meta refresh), and the main frame
 stays on the application, `about:blank` included."""
 
-import time
 import unittest
 
 from .harness import app
@@ -43,9 +42,20 @@ class HostileNavigation(app.RealWindowCase):
         self.driven = self.drive(env={"RUVO_LOG": "ruvo_desktop::ipc=debug"})
         self.session = self.driven.session
         self.outside = f"http://127.0.0.1:{self.listener.port}/"
+        self.session.execute("""window.__stopped = [];
+            document.addEventListener('securitypolicyviolation', (e) => window.__stopped.push(e.blockedURI));""")
+        self.before = self.refused()
+
+    def refused(self):
+        """How often the shell said it refused a navigation, plus the form posts the page policy stopped."""
+        logged = self.driven.stderr().count("ruvo navigation refused: ")
+        return logged + self.session.execute("return (window.__stopped || []).length")
 
     def assert_on_the_application(self, step=""):
-        time.sleep(1.5)
+        # The navigation is decided before any request leaves: wait for that decision, then look at what reached
+        # the outside server. A form post is stopped earlier, by the page policy, which reports it in the page.
+        self.assertTrue(app.wait_until(lambda: self.refused() > self.before, timeout=20), step)
+        self.before = self.refused()
         self.assertEqual(self.listener.requests, [], step + "\n" + self.driven.stderr()[-3000:])
         self.assertTrue(self.session.url().startswith("app://localhost/"), self.session.url())
         self.assertEqual(self.session.execute("return typeof window.__RUVO__"), "object")

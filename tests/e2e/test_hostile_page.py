@@ -46,6 +46,8 @@ class HostilePage(app.RealWindowCase):
             let v = 1; for (let i = 0; i < arguments[0]; ++i) v = [v];
             try { window.webkit.messageHandlers.ruvoIpc.postMessage({cmd: 'plugin:app|version', payload: v}); }
             catch (e) {}""", DEPTH)
+        # Nothing answers a message this deep (the engine's promise of the post never settles), so there is no
+        # sign to wait for: the grace time is what lets a crash show before the shell is asked again.
         time.sleep(0.5)
         self.assert_still_running()
 
@@ -66,8 +68,8 @@ class HostilePage(app.RealWindowCase):
         element = self.session._call("POST", "/element", {"using": "css selector", "value": "#opener"})
         self.session._call("POST", f"/element/{next(iter(element.values()))}/click", {})
         refused = "ruvo new window refused: https://aaaa"
+        # The refusal is logged once the rule has read the address, where the old rule used to crash.
         self.assertTrue(app.wait_until(lambda: refused in self.driven.stderr(), timeout=10))
-        time.sleep(0.5)
         self.assert_still_running()
         self.assertNotIn("a" * 1000, self.driven.stderr())
 
@@ -76,7 +78,7 @@ class HostilePage(app.RealWindowCase):
         result = self.invoke("plugin:notification|notify", {"options": {"title": "t", "autoCancel": 1}})
         self.assertEqual(result[0], "err")
         self.assertTrue(result[1].startswith("invalid args `autoCancel` for command `notify`"), result)
-        time.sleep(0.5)
+        # The page's notification went out on the same channel before these calls, and is answered in order.
         self.assert_still_running()
 
 
