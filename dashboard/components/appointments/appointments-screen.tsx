@@ -34,6 +34,7 @@ import { failureText } from './error-text';
 import { useCalendarEvents, useMainRead } from './use-appointment-reads';
 import { useDebounced } from './use-debounced';
 import { useDocumentTitle } from './use-document-title';
+import { MineToggle } from '@/components/list-tools/mine-toggle';
 
 // The map's own code comes with the map view (the map library itself loads only once a map is drawn).
 const AppointmentMap = lazy(() =>
@@ -181,19 +182,7 @@ export function AppointmentsScreen() {
             </option>
           ))}
         </select>
-        {mineOffered ? (
-          <button
-            type="button"
-            aria-pressed={mineOn}
-            onClick={() => setMineOn((on) => !on)}
-            className={cn(
-              'min-h-9 rounded-full border px-3 text-body',
-              mineOn ? 'border-ruvo-brass text-ruvo-brass' : 'border-ruvo-border-bright text-ruvo-text-secondary',
-            )}
-          >
-            Mine
-          </button>
-        ) : null}
+        {mineOffered ? <MineToggle on={mineOn} onToggle={() => setMineOn((on) => !on)} /> : null}
       </div>
       {view === 'calendar' ? <CalendarView items={items} zone={zone} /> : null}
       {view === 'list' ? (

@@ -1,7 +1,6 @@
 'use client';
 
-import { useState } from 'react';
-import { AssigneePicker } from '@/components/list-tools/assignee-picker';
+import { BulkAssign } from '@/components/list-tools/bulk-assign';
 import { SelectionBar } from '@/components/list-tools/selection-bar';
 import { Button } from '@/components/ui/button';
 
@@ -18,7 +17,6 @@ export interface ConversationBulkBarProps {
 
 /** The actions on the selected conversations. */
 export function ConversationBulkBar({ count, busy, onAction, onExport, onClear }: ConversationBulkBarProps) {
-  const [assignee, setAssignee] = useState<string | null>(null);
   return (
     <SelectionBar count={count} onClear={onClear}>
       <Button kind="ghost" disabled={busy} onClick={() => onAction({ action: 'mark_done' })}>
@@ -27,14 +25,11 @@ export function ConversationBulkBar({ count, busy, onAction, onExport, onClear }
       <Button kind="ghost" disabled={busy} onClick={() => onAction({ action: 'set_mode', mode: 'human' })}>
         Take over
       </Button>
-      <AssigneePicker id="bulk-assignee" value={assignee} onChange={setAssignee} disabled={busy} />
-      <Button
-        kind="ghost"
-        disabled={busy || assignee === null}
-        onClick={() => assignee !== null && onAction({ action: 'assign', assigned_to_user_id: assignee })}
-      >
-        Assign
-      </Button>
+      <BulkAssign
+        id="bulk-assignee"
+        busy={busy}
+        onAssign={(userId) => onAction({ action: 'assign', assigned_to_user_id: userId })}
+      />
       <Button kind="ghost" onClick={onExport}>
         Export selected
       </Button>

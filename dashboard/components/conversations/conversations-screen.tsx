@@ -16,7 +16,6 @@ import { PageHeaderWithNext } from '@/components/ui/page-header-with-next';
 import { PageState } from '@/components/ui/page-state';
 import { useToast } from '@/components/ui/toast';
 import { api } from '@/lib/api';
-import { cn } from '@/lib/cn';
 import {
   BUCKETS,
   bulkUpdatedText,
@@ -38,6 +37,7 @@ import { ConversationBulkBar, type BulkAction } from './conversation-bulk-bar';
 import { ConversationRow } from './conversation-row';
 import { ConversationsEmpty } from './conversations-empty';
 import { LiveStrip } from './live-strip';
+import { MineToggle } from '@/components/list-tools/mine-toggle';
 
 const TRY_AGAIN = 'Check your connection and try again.';
 
@@ -150,19 +150,7 @@ export function ConversationsScreen() {
         }
       />
       <FilterChips options={BUCKETS} value={bucket} onChange={setBucket} label="Filter conversations">
-        {mineOffered ? (
-          <button
-            type="button"
-            aria-pressed={mineOn}
-            onClick={() => setMineOn((on) => !on)}
-            className={cn(
-              'min-h-9 rounded-full border px-3 text-body',
-              mineOn ? 'border-ruvo-brass text-ruvo-brass' : 'border-ruvo-border-bright text-ruvo-text-secondary',
-            )}
-          >
-            Mine
-          </button>
-        ) : null}
+        {mineOffered ? <MineToggle on={mineOn} onToggle={() => setMineOn((on) => !on)} /> : null}
       </FilterChips>
       <ListSearch search={search} label="Search conversations" placeholder="Search by name or words…" />
       <LiveStrip />
