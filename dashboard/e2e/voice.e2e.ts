@@ -50,6 +50,11 @@ async function openVoice({ settings = {}, numbers = [AGENT_LINE], rules = [], pr
   });
   harness.api.on('GET', `${D}/voice/rules`, { json: { rules } });
   harness.api.on('GET', `${D}/voice/providers`, providers ?? { json: PROVIDERS });
+  // The lifelike panel reads these when the audio engine section opens; tests that look at it declare their own.
+  harness.api.otherwise('GET', `${D}/voice/chatterbox/status`, {
+    json: lifelikeStatus({ install_state: 'not_installed' }),
+  });
+  harness.api.otherwise('GET', `${D}/voice/settings`, { json: ENGINE_SETTINGS });
   const opened = await openDashboard(harness, '/dashboard/voice/', {
     shell: true,
     user,
@@ -60,6 +65,18 @@ async function openVoice({ settings = {}, numbers = [AGENT_LINE], rules = [], pr
   await opened.page.locator('[data-screen="voice"]').waitFor();
   return opened;
 }
+
+const lifelikeStatus = (changes: Record<string, unknown> = {}) => ({
+  install_state: 'ready',
+  progress: 1,
+  log_tail: [],
+  error_message: null,
+  voice_clip_path: null,
+  has_clone: false,
+  last_updated_at: null,
+  ...changes,
+});
+const ENGINE_SETTINGS = { default_engine: 'ruvo-studio', engine_source: 'brain', tenant_override: null };
 
 const toasts = (page: Page) =>
   page
@@ -451,5 +468,185 @@ describe('the voice screen: engines and previews', () => {
       { text: expect.stringContaining('confirming'), engine: 'chatterbox', voice_id: 'heart' },
     ]);
     release({ status: 500, json: {} });
+  });
+});
+
+/** A mono 16-bit PCM WAV of `seconds` at `rate`, a quiet tone with one louder stretch. */
+function wavFile(seconds: number, rate: number): Buffer {
+  const samples = Math.round(seconds * rate);
+  const data = Buffer.alloc(samples * 2);
+  for (let i = 0; i < samples; i += 1) {
+    const level = i > samples / 2 && i < samples * 0.6 ? 0.8 : 0.2;
+    data.writeInt16LE(Math.round(Math.sin(i / 8) * level * 32_000), i * 2);
+  }
+  const header = Buffer.alloc(44);
+  header.write('RIFF', 0);
+  header.writeUInt32LE(36 + data.length, 4);
+  header.write('WAVE', 8);
+  header.write('fmt ', 12);
+  header.writeUInt32LE(16, 16);
+  header.writeUInt16LE(1, 20);
+  header.writeUInt16LE(1, 22);
+  header.writeUInt32LE(rate, 24);
+  header.writeUInt32LE(rate * 2, 28);
+  header.writeUInt16LE(2, 32);
+  header.writeUInt16LE(16, 34);
+  header.write('data', 36);
+  header.writeUInt32LE(data.length, 40);
+  return Buffer.concat([header, data]);
+}
+
+const lifelike = (page: Page) => page.locator('[data-lifelike-panel]');
+const lifelikeTag = (page: Page) => page.locator('[data-lifelike-tag]').textContent();
+
+describe('the voice screen: lifelike voice', () => {
+  it('installs the engine, follows the install while it runs and stops asking once it is ready', async () => {
+    let reads = 0;
+    harness.api.on('GET', `${D}/voice/chatterbox/status`, () => {
+      reads += 1;
+      if (reads === 1) return { json: lifelikeStatus({ install_state: 'not_installed', progress: 0 }) };
+      if (reads === 2) return { json: lifelikeStatus({ install_state: 'installing', progress: 1.2, log_tail: [] }) };
+      return { json: lifelikeStatus() };
+    });
+    harness.api.on('POST', `${D}/voice/chatterbox/install`, {
+      json: lifelikeStatus({ install_state: 'installing', progress: 0.456, log_tail: ['Fetching', 'Warming up'] }),
+    });
+    const { page } = await openVoice();
+    await openSection(page, 'Audio engine');
+    await expect.poll(() => lifelikeTag(page)).toBe('Not installed');
+    await page.getByRole('button', { name: 'Install the lifelike voice' }).click();
+    await waitForToast(
+      page,
+      'Installing the lifelike voice / This takes a few minutes — feel free to leave the page open.',
+    );
+    // The refetch after the install answers "installing" at 120 %, shown as 100 % with no log.
+    await expect.poll(() => lifelike(page).locator('[role="progressbar"]').getAttribute('aria-valuenow')).toBe('100');
+    await expect.poll(() => lifelike(page).textContent()).toContain('Preparing the install…');
+    // The poll every two seconds brings the finished install.
+    await expect.poll(() => lifelikeTag(page), { timeout: 10_000 }).toBe('Ready');
+    const settled = reads;
+    await page.getByRole('button', { name: 'Upload voice sample' }).waitFor();
+    // What is tested here is that time passes without a read: longer than one poll interval, nothing more.
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 2_500)));
+    expect(reads).toBe(settled);
+    expect(sent('POST', `${D}/voice/chatterbox/install`)).toHaveLength(1);
+  });
+
+  it('shows a failed status read with a retry, and a failed install with its log', async () => {
+    let reads = 0;
+    harness.api.on('GET', `${D}/voice/chatterbox/status`, () => {
+      reads += 1;
+      return reads === 1
+        ? { status: 503, json: { detail: 'Brain asleep' } }
+        : { json: lifelikeStatus({ install_state: 'failed', error_message: null, log_tail: ['disk full'] }) };
+    });
+    harness.api.on('POST', `${D}/voice/chatterbox/install`, { status: 500, json: { detail: 'still full' } });
+    const { page } = await openVoice();
+    await openSection(page, 'Audio engine');
+    await expect.poll(() => lifelike(page).textContent()).toContain('Lifelike voice unavailable');
+    expect(await lifelike(page).textContent()).toContain('Brain asleep');
+    await lifelike(page).getByRole('button', { name: 'Try again' }).click();
+    await expect
+      .poll(() => lifelike(page).textContent())
+      .toContain('The lifelike voice install failed for an unknown reason.');
+    expect(await lifelikeTag(page)).toBe('Failed');
+    expect(await lifelike(page).getByRole('button', { name: 'Show error log (1 lines)' }).count()).toBe(1);
+    await lifelike(page).getByRole('button', { name: 'Try again' }).click();
+    await waitForToast(page, "Couldn't re-install / still full");
+    expect(await lifelikeTag(page)).toBe('Failed');
+  });
+
+  it('checks a picked sample, uploads it and switches to the cloned view at once', async () => {
+    harness.api.on('GET', `${D}/voice/chatterbox/status`, { json: lifelikeStatus() });
+    const uploads: string[] = [];
+    harness.api.on('POST', `${D}/voice/chatterbox/clone`, (request) => {
+      uploads.push(request.body);
+      return uploads.length === 1
+        ? { status: 400, json: { detail: 'Clip rejected by the brain' } }
+        : { json: lifelikeStatus({ has_clone: true, voice_clip_path: '/clips/me.wav' }) };
+    });
+    const { page } = await openVoice({ settings: { voice_clone_live_calls_enabled: true } });
+    await openSection(page, 'Audio engine');
+    await expect.poll(() => lifelikeTag(page)).toBe('Ready');
+    const input = page.locator('[data-voice-sample-input]');
+
+    await input.setInputFiles({ name: 'song.mp3', mimeType: 'audio/mpeg', buffer: Buffer.from('ID3') });
+    await expect
+      .poll(() => lifelike(page).locator('[role="alert"]').textContent())
+      .toBe(
+        'Unsupported file formatVoice samples must be WAV files.  Got "audio/mpeg". Try exporting as 16-bit PCM WAV.',
+      );
+    await page.getByRole('button', { name: 'Dismiss error' }).click();
+
+    await input.setInputFiles({ name: 'phone.wav', mimeType: 'audio/wav', buffer: wavFile(6, 8000) });
+    await expect
+      .poll(() => lifelike(page).locator('[role="alert"]').textContent())
+      .toContain('Sample rate is 8,000 Hz — at least 16,000 Hz is required for a clean clone.');
+
+    await input.setInputFiles({ name: 'me.wav', mimeType: 'audio/wav', buffer: wavFile(6, 16_000) });
+    const card = page.locator('[data-voice-clip]');
+    await expect.poll(() => card.textContent()).toContain('6.0 s · 16.0 kHz · mono · 187.5 KB');
+    expect(await lifelike(page).locator('[role="alert"]').count()).toBe(0);
+    await page.getByRole('img', { name: 'Voice sample waveform' }).waitFor();
+
+    await page.getByRole('button', { name: 'Use this sample' }).click();
+    await waitForToast(page, 'Upload failed / Clip rejected by the brain');
+    expect(await card.count()).toBe(1);
+    await page.getByRole('button', { name: 'Use this sample' }).click();
+    await waitForToast(page, 'Voice sample uploaded / Chatterbox is now using your cloned voice on every call.');
+    await expect.poll(() => lifelikeTag(page)).toBe('Cloned');
+    expect(uploads[1]).toContain('name="file"; filename="me.wav"');
+    expect(sent('GET', `${D}/voice/chatterbox/status`)).toHaveLength(1);
+    // The live-call flag is read once when the cloned view opens.
+    await expect
+      .poll(() => lifelike(page).getByRole('button', { name: 'Use standard voice on calls' }).count())
+      .toBe(1);
+  });
+
+  it('makes the clone the default engine and turns it on and off for live calls', async () => {
+    harness.api.on('GET', `${D}/voice/chatterbox/status`, { json: lifelikeStatus({ has_clone: true }) });
+    harness.api.on('PUT', `${D}/voice/settings`, (request) => {
+      const engine = request.json<{ default_engine: string | null }>().default_engine;
+      return {
+        json: {
+          default_engine: engine ?? 'ruvo-studio',
+          engine_source: engine ? 'tenant' : 'brain',
+          tenant_override: engine,
+        },
+      };
+    });
+    let patchesSeen = 0;
+    harness.api.on('PATCH', `${D}/settings`, () => {
+      patchesSeen += 1;
+      return patchesSeen === 2 ? { status: 500, json: { detail: 'Settings locked' } } : { json: { settings: {} } };
+    });
+    const { page } = await openVoice();
+    await openSection(page, 'Audio engine');
+    await expect.poll(() => lifelikeTag(page)).toBe('Cloned');
+    await lifelike(page).getByRole('button', { name: 'Use clone on live calls (beta)' }).waitFor();
+
+    await page.getByRole('button', { name: 'Set as default voice' }).click();
+    await waitForToast(
+      page,
+      'Lifelike is now the default voice / Previews use your cloned voice. Live inbound calls stay on the standard voice until you turn on the beta toggle.',
+    );
+    await page.getByRole('button', { name: 'Use brain default' }).click();
+    await waitForToast(page, "Reverted to brain default / Ruvo will use the brain's recommended engine for new calls.");
+    await page.getByRole('button', { name: 'Set as default voice' }).waitFor();
+    expect(sent('PUT', `${D}/voice/settings`).map((request) => request.json())).toEqual([
+      { default_engine: 'chatterbox' },
+      { default_engine: null },
+    ]);
+    expect(sent('GET', `${D}/voice/settings`)).toHaveLength(1);
+
+    await page.getByRole('button', { name: 'Use clone on live calls (beta)' }).click();
+    await waitForToast(
+      page,
+      'Live-call clone on (beta) / Inbound calls will try your clone, then fall back to the standard voice on any TTS error. CPU hosts often add more than a second.',
+    );
+    await page.getByRole('button', { name: 'Use standard voice on calls' }).click();
+    await waitForToast(page, 'Update failed / Settings locked');
+    expect(await page.getByRole('button', { name: 'Use standard voice on calls' }).count()).toBe(1);
+    expect(patches()).toEqual([{ voice_clone_live_calls_enabled: true }, { voice_clone_live_calls_enabled: false }]);
   });
 });

@@ -697,5 +697,57 @@ class OAuthReturnLink(app.WithKeyring):
         session.wait_for("return location.search === ''", timeout=10)
 
 
+LIFELIKE_TAG = "return document.querySelector('[data-lifelike-tag]')?.textContent"
+# Hands the uploader a six-second 16 kHz mono WAV made in the page, as a file chooser would.
+PICK_VOICE_SAMPLE = """const rate = 16000, samples = rate * 6;
+const bytes = new DataView(new ArrayBuffer(44 + samples * 2));
+const text = (at, s) => [...s].forEach((c, i) => bytes.setUint8(at + i, c.charCodeAt(0)));
+text(0, 'RIFF'); bytes.setUint32(4, 36 + samples * 2, true); text(8, 'WAVE'); text(12, 'fmt ');
+bytes.setUint32(16, 16, true); bytes.setUint16(20, 1, true); bytes.setUint16(22, 1, true);
+bytes.setUint32(24, rate, true); bytes.setUint32(28, rate * 2, true); bytes.setUint16(32, 2, true);
+bytes.setUint16(34, 16, true); text(36, 'data'); bytes.setUint32(40, samples * 2, true);
+for (let i = 0; i < samples; i++) bytes.setInt16(44 + i * 2, Math.round(Math.sin(i / 6) * 9000), true);
+const transfer = new DataTransfer();
+transfer.items.add(new File([bytes.buffer], 'owner-voice.wav', {type: 'audio/wav'}));
+const input = document.querySelector('[data-voice-sample-input]');
+input.files = transfer.files;
+input.dispatchEvent(new Event('change', {bubbles: true}));"""
+
+
+class OfflineLifelikeVoice(app.WithKeyring):
+    """The cloned voice on the embedded default: the install runs and finishes on the offline back end, a sample
+    made in the page passes the web view's own audio decoder, uploads, and the clone becomes the default engine."""
+
+    def test_install_upload_and_make_the_clone_the_default(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.execute(FINISH_TOUR)
+        session.navigate("app://localhost/dashboard/voice/")
+        session.wait_for(VOICE_SCREEN, timeout=30)
+        self.assertTrue(session.execute(CLICK_BUTTON, "[data-screen=voice]", "Audio engine"))
+        self.assertEqual(session.wait_for(f"{LIFELIKE_TAG} === 'Not installed' && 'Not installed'", timeout=20),
+                         "Not installed")
+        self.assertTrue(session.execute(CLICK_BUTTON, "[data-lifelike-panel]", "Install the lifelike voice"))
+        session.wait_for(f"{LIFELIKE_TAG} === 'Installing'", timeout=20)
+        self.assertIn("Installing the lifelike voice / This takes a few minutes — feel free to leave the page open.",
+                      session.execute(VOICE_TOASTS))
+        # The offline install reports itself ready after its own run; the panel's poll brings that.
+        session.wait_for(f"{LIFELIKE_TAG} === 'Ready'", timeout=60)
+
+        session.execute(PICK_VOICE_SAMPLE)
+        line = session.wait_for("return document.querySelector('[data-voice-clip]')?.textContent || "
+                                "document.querySelector('[data-lifelike-panel] [role=alert]')?.textContent",
+                                timeout=20)
+        self.assertIn("6.0 s · 16.0 kHz · mono · 187.5 KB", line)
+        self.assertTrue(session.execute(CLICK_BUTTON, "[data-voice-clip]", "Use this sample"))
+        session.wait_for(f"{LIFELIKE_TAG} === 'Cloned'", timeout=20)
+        self.assertTrue(session.execute(CLICK_BUTTON, "[data-lifelike-cloned]", "Set as default voice"))
+        session.wait_for("return !!document.querySelector('[data-lifelike-cloned]')"
+                         ".textContent.includes('Ruvo is using your cloned voice for previews.')", timeout=20)
+        toasts = session.execute(VOICE_TOASTS)
+        self.assertIn("Voice sample uploaded / Chatterbox is now using your cloned voice on every call.", toasts)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
 if __name__ == "__main__":
     unittest.main()

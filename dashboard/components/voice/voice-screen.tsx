@@ -35,6 +35,7 @@ import { EnginePanel } from './engine-panel';
 import { ForwardingDialog } from './forwarding-dialog';
 import { GREETING_ITEM, GreetingSection } from './greeting-section';
 import { HandOffRules } from './hand-off-rules';
+import { LifelikeVoicePanel } from './lifelike/lifelike-voice-panel';
 import { personaItem, PersonaCards } from './persona-cards';
 import { PhraseRules } from './phrase-rules';
 import { SamplePhrases } from './sample-phrases';
@@ -242,7 +243,7 @@ export function VoiceScreen() {
       />
       <Disclosure summary="Audio engine" className="ruvo-ledger p-4 md:p-5">
         <EnginePanel player={player} persona={choice.persona} greeting={greeting} />
-        {/* The lifelike voice's own panel goes here. */}
+        <LifelikeVoicePanel />
       </Disclosure>
       <GreetingSection
         text={greeting}
