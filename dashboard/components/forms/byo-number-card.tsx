@@ -7,7 +7,7 @@ import { Card } from '@/components/ui/card';
 import { ProgressBar } from '@/components/ui/progress-bar';
 import { Skeleton } from '@/components/ui/skeleton';
 import { useToast } from '@/components/ui/toast';
-import { api, ApiError } from '@/lib/api';
+import { api, apiMessageOr } from '@/lib/api';
 import { fetchKey } from '@/lib/fetch-key';
 import { BYO_NUMBER_PATH } from '@/lib/forms/api';
 import {
@@ -29,9 +29,6 @@ interface ForwardingTestReply {
   from_number?: string | null;
   window_minutes?: number;
 }
-
-const messageOr = (error: unknown, fallback: string) =>
-  error instanceof ApiError && error.message.trim() !== '' ? error.message : fallback;
 
 const LABEL = 'text-label font-semibold uppercase tracking-wide text-ruvo-text-secondary';
 const FIELD = 'ruvo-field min-h-11 w-full px-3 py-2 text-body';
@@ -96,7 +93,7 @@ export function ByoNumberCard() {
         push({
           kind: 'error',
           title: "Couldn't start verification",
-          description: messageOr(failure, 'Check the number and try again.'),
+          description: apiMessageOr(failure, 'Check the number and try again.'),
         });
       }
     });
@@ -113,7 +110,11 @@ export function ByoNumberCard() {
         setCode('');
         await mutate();
       } catch (failure) {
-        push({ kind: 'error', title: "Code didn't match", description: messageOr(failure, 'Listen again and retry.') });
+        push({
+          kind: 'error',
+          title: "Code didn't match",
+          description: apiMessageOr(failure, 'Listen again and retry.'),
+        });
       }
     });
 
@@ -142,7 +143,7 @@ export function ByoNumberCard() {
         push({
           kind: 'error',
           title: "Couldn't check forwarding",
-          description: messageOr(failure, 'Try again in a moment.'),
+          description: apiMessageOr(failure, 'Try again in a moment.'),
         });
       }
     });

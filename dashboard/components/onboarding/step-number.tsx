@@ -5,7 +5,7 @@ import { ByoNumberCard } from '@/components/forms/byo-number-card';
 import { SettingsField, SettingsInput } from '@/components/settings/settings-field';
 import { Button } from '@/components/ui/button';
 import { useToast } from '@/components/ui/toast';
-import { api, ApiError } from '@/lib/api';
+import { api, apiMessageOr } from '@/lib/api';
 import { TEXTING_NOTE } from '@/lib/forms/forwarding';
 import { formatPhone as formatNumber } from '@/lib/phone';
 import {
@@ -18,9 +18,6 @@ import {
 } from '@/lib/onboarding/number';
 import type { StepProps } from './step-props';
 import { StepHeading } from './wizard-frame';
-
-const messageOr = (error: unknown, fallback: string) =>
-  error instanceof ApiError && error.message ? error.message : fallback;
 
 export function StepNumber({ draft, update }: StepProps) {
   const push = useToast();
@@ -51,7 +48,7 @@ export function StepNumber({ draft, update }: StepProps) {
       push({
         kind: 'error',
         title: "Couldn't list numbers",
-        description: messageOr(error, "Phone search isn't available in this environment yet."),
+        description: apiMessageOr(error, "Phone search isn't available in this environment yet."),
       });
     } finally {
       setSearching(false);
@@ -82,7 +79,7 @@ export function StepNumber({ draft, update }: StepProps) {
       push({
         kind: 'error',
         title: "Couldn't get that number",
-        description: messageOr(error, 'Pick another number from the list.'),
+        description: apiMessageOr(error, 'Pick another number from the list.'),
       });
     } finally {
       setProvisioning(null);

@@ -10,7 +10,7 @@ import { Disclosure } from '@/components/ui/disclosure';
 import { PageContainer } from '@/components/ui/page-container';
 import { PageHeaderWithNext } from '@/components/ui/page-header-with-next';
 import { useToast } from '@/components/ui/toast';
-import { api, ApiError } from '@/lib/api';
+import { api, apiMessageOr } from '@/lib/api';
 import { deployment } from '@/lib/deployment';
 import { fetchKey } from '@/lib/fetch-key';
 import { formatPhone } from '@/lib/phone';
@@ -49,9 +49,6 @@ const ONCE = { revalidateOnFocus: false, shouldRetryOnError: false } as const;
 const CHANNELS_KEY = '/v1/dashboard/channels';
 const REPORTS_KEY = '/v1/dashboard/reports';
 const NO_SETTINGS: WorkspaceSettings = {};
-
-const messageOr = (error: unknown, fallback: string) =>
-  error instanceof ApiError && error.message ? error.message : fallback;
 
 /** What callers hear when Ruvo answers: the number, the voice, the greeting, the style and the phrase rules. */
 export function VoiceScreen() {
@@ -186,7 +183,7 @@ export function VoiceScreen() {
       toast({
         kind: 'error',
         title: "Couldn't place the test call",
-        description: messageOr(error, 'Please try again.'),
+        description: apiMessageOr(error, 'Please try again.'),
       });
     } finally {
       callingRef.current = false;

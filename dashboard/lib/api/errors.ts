@@ -13,6 +13,11 @@ export class ApiError extends Error {
   }
 }
 
+/** The failed call's own message for the user, or the caller's text when it has none (or the failure was no call). */
+export function apiMessageOr(error: unknown, fallback: string): string {
+  return error instanceof ApiError && error.message.trim() !== '' ? error.message : fallback;
+}
+
 /** How the fields of a validation error are named to the user. */
 export const FIELD_LABELS: Readonly<Record<string, string>> = {
   notification_email: 'Alert email',

@@ -5,14 +5,11 @@ import type { KeyedMutator } from 'swr';
 import { Button } from '@/components/ui/button';
 import { Disclosure } from '@/components/ui/disclosure';
 import { useToast } from '@/components/ui/toast';
-import { api } from '@/lib/api';
+import { api, apiMessageOr } from '@/lib/api';
 import type { DashboardSettings } from '@/lib/settings/types';
 import { LIFELIKE_ENGINE } from '@/lib/voice/engines';
 import type { LifelikeVoiceStatus, VoiceEngineSettings } from '@/lib/voice/lifelike';
 import { VoiceCloneUploader } from './voice-clone-uploader';
-
-const messageOr = (error: unknown, fallback: string) =>
-  error instanceof Error && error.message ? error.message : fallback;
 
 /** The cloned voice in use: whether it is the default engine and whether it speaks on live calls. */
 export function LifelikeClonedView({
@@ -72,7 +69,7 @@ export function LifelikeClonedView({
       toast({
         kind: 'error',
         title: 'Update failed',
-        description: messageOr(error, "Couldn't update voice settings."),
+        description: apiMessageOr(error, "Couldn't update voice settings."),
       });
     } finally {
       engineRef.current = false;
@@ -106,7 +103,7 @@ export function LifelikeClonedView({
       toast({
         kind: 'error',
         title: 'Update failed',
-        description: messageOr(error, "Couldn't update live-call clone."),
+        description: apiMessageOr(error, "Couldn't update live-call clone."),
       });
     } finally {
       liveRef.current = false;

@@ -3,7 +3,7 @@
 import { useEffect, useRef, useState } from 'react';
 import useSWR from 'swr';
 import { useToast } from '@/components/ui/toast';
-import { api } from '@/lib/api';
+import { api, apiMessageOr } from '@/lib/api';
 import { cn } from '@/lib/cn';
 import {
   lifelikeView,
@@ -23,9 +23,6 @@ import { VoiceCloneUploader } from './voice-clone-uploader';
 
 export const LIFELIKE_STATUS_KEY = 'chatterbox/status';
 const VOICE_SETTINGS_KEY = 'voice/settings';
-
-const messageOr = (error: unknown, fallback: string) =>
-  error instanceof Error && error.message ? error.message : fallback;
 
 const TAG_TONES: Record<LifelikeTag, string> = {
   Loading: 'text-ruvo-text-muted',
@@ -88,12 +85,12 @@ export function LifelikeVoicePanel() {
           ? {
               kind: 'error',
               title: "Couldn't re-install",
-              description: messageOr(error, "Couldn't restart the install."),
+              description: apiMessageOr(error, "Couldn't restart the install."),
             }
           : {
               kind: 'error',
               title: 'Install failed to start',
-              description: messageOr(error, "Couldn't start the install."),
+              description: apiMessageOr(error, "Couldn't start the install."),
             },
       );
     } finally {

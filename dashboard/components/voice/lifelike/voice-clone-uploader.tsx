@@ -4,7 +4,7 @@ import { Play, Square, Trash2, Upload, X } from 'lucide-react';
 import { useEffect, useRef, useState, type DragEvent } from 'react';
 import { Button } from '@/components/ui/button';
 import { useToast } from '@/components/ui/toast';
-import { api } from '@/lib/api';
+import { api, apiMessageOr } from '@/lib/api';
 import { cn } from '@/lib/cn';
 import {
   clipSummary,
@@ -22,9 +22,6 @@ interface PickedClip {
   url: string;
   check: SampleCheck;
 }
-
-const errorMessage = (error: unknown, fallback: string) =>
-  error instanceof Error && error.message ? error.message : fallback;
 
 /** Picks, checks, previews and uploads one voice sample; the reply is the engine's new status. */
 export function VoiceCloneUploader({
@@ -117,7 +114,7 @@ export function VoiceCloneUploader({
       toast({
         kind: 'error',
         title: 'Upload failed',
-        description: errorMessage(error, "Couldn't upload the voice sample."),
+        description: apiMessageOr(error, "Couldn't upload the voice sample."),
       });
     } finally {
       uploadingRef.current = false;
