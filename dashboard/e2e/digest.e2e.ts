@@ -2,7 +2,7 @@ import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import type { ApiReply } from './harness/fake-api';
 import { useHarness } from './harness/harness';
-import { openDashboard } from './signed-in';
+import { openDashboard, serveSettings } from './signed-in';
 
 const harness = useHarness();
 const DIGEST = '/v1/dashboard/digest';
@@ -24,6 +24,7 @@ const screen = (page: Page) => page.locator('[data-screen="digest"]');
 async function openDigest(digest: ApiReply | (() => ApiReply), learning: ApiReply = { json: { enabled: false } }) {
   harness.api.on('GET', DIGEST, digest);
   harness.api.on('GET', LEARNING, learning);
+  serveSettings(harness);
   const opened = await openDashboard(harness, '/dashboard/digest/', { shell: true, reducedMotion: true });
   await screen(opened.page).waitFor();
   return opened.page;

@@ -1,7 +1,7 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { useHarness } from './harness/harness';
-import { openDashboard } from './signed-in';
+import { openDashboard, serveSettings } from './signed-in';
 
 const harness = useHarness();
 const REPORTS = '/v1/dashboard/reports';
@@ -38,6 +38,7 @@ const figureOf = (page: Page, label: string) =>
 
 async function openReports(reply: Parameters<typeof harness.api.on>[2] = { json: REPORT }) {
   harness.api.on('GET', REPORTS, reply);
+  serveSettings(harness);
   const opened = await openDashboard(harness, '/dashboard/reports/', { shell: true, reducedMotion: true });
   await screen(opened.page).waitFor();
   return opened.page;
