@@ -37,10 +37,16 @@ const BUILT_SCREENS = new Set([
   '/dashboard/customers',
   '/dashboard/reports',
   '/dashboard/digest',
+  '/dashboard/help',
+  '/dashboard/notifications',
+  '/dashboard/learning',
 ]);
 
 /** Screens that name the document themselves while they are open. */
-const SCREEN_TITLES: Readonly<Record<string, string>> = { '/dashboard/appointments': 'Appointments · Ruvo' };
+const SCREEN_TITLES: Readonly<Record<string, string>> = {
+  '/dashboard/appointments': 'Appointments · Ruvo',
+  '/dashboard/help': 'Help · Ruvo',
+};
 
 // What every document's head and body carry, read in the page.
 function readDocument() {
