@@ -40,6 +40,7 @@ const BUILT_SCREENS = new Set([
   '/dashboard/help',
   '/dashboard/notifications',
   '/dashboard/learning',
+  '/dashboard/insights',
 ]);
 
 /** Screens that name the document themselves while they are open. */
