@@ -41,6 +41,12 @@ const BUILT_SCREENS = new Set([
   '/dashboard/notifications',
   '/dashboard/learning',
   '/dashboard/insights',
+  '/dashboard/settings/branding',
+  '/dashboard/settings/compliance',
+  '/dashboard/settings/reputation',
+  '/dashboard/settings/workflows',
+  '/dashboard/settings/onboarding',
+  '/dashboard/settings/financing',
 ]);
 
 /** Screens that name the document themselves while they are open. */
