@@ -121,4 +121,17 @@ describe('the notification inbox', () => {
     await page.getByRole('button', { name: filter }).click();
     await page.getByText(title).waitFor();
   });
+
+  it('says when the inbox cannot be read and loads it again', async () => {
+    let calls = 0;
+    harness.api.on('GET', INBOX, (request: ApiRequest) =>
+      request.query.has('unread_only') && ++calls === 1
+        ? { status: 500, json: { detail: 'down' } }
+        : { json: { items: [item(1)], unread_count: 1, total: 1, limit: 50, offset: 0 } },
+    );
+    const page = await openInbox();
+    await page.getByText("Couldn't load notifications").waitFor();
+    await page.getByRole('button', { name: 'Try again' }).click();
+    await page.locator('[data-notification="n1"]').waitFor();
+  });
 });

@@ -46,7 +46,7 @@ export function NotificationsScreen() {
   const clearingRef = useRef(false);
 
   const path = inboxPath(filter === 'unread', offset);
-  const { data, mutate } = useSWR<InboxPage>(path, fetchKey);
+  const { data, error, mutate } = useSWR<InboxPage>(path, fetchKey);
   const unread = unreadCount(data);
   const items = Array.isArray(data?.items) ? data.items : [];
   const empty = inboxEmpty(filter === 'unread');
@@ -130,7 +130,15 @@ export function NotificationsScreen() {
         />
         <span className="text-label text-ruvo-text-muted">Refreshes automatically</span>
       </div>
-      {data === undefined ? (
+      {data === undefined && error ? (
+        // The inbox names no failure of its own; without this the placeholder rows would stay for good.
+        <PageState
+          kind="error"
+          title="Couldn't load notifications"
+          description="Check your internet and try again."
+          action={<Button onClick={() => void mutate()}>Try again</Button>}
+        />
+      ) : data === undefined ? (
         <div role="status" aria-label="Loading" className="flex flex-col gap-3">
           {[0, 1, 2].map((row) => (
             <Skeleton key={row} className="h-16" />
