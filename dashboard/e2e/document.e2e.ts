@@ -35,10 +35,25 @@ const BUILT_SCREENS = new Set([
   '/dashboard/settings/business',
   '/dashboard/settings/locations',
   '/dashboard/customers',
+  '/dashboard/reports',
+  '/dashboard/digest',
+  '/dashboard/help',
+  '/dashboard/notifications',
+  '/dashboard/learning',
+  '/dashboard/insights',
+  '/dashboard/settings/branding',
+  '/dashboard/settings/compliance',
+  '/dashboard/settings/reputation',
+  '/dashboard/settings/workflows',
+  '/dashboard/settings/onboarding',
+  '/dashboard/settings/financing',
 ]);
 
 /** Screens that name the document themselves while they are open. */
-const SCREEN_TITLES: Readonly<Record<string, string>> = { '/dashboard/appointments': 'Appointments · Ruvo' };
+const SCREEN_TITLES: Readonly<Record<string, string>> = {
+  '/dashboard/appointments': 'Appointments · Ruvo',
+  '/dashboard/help': 'Help · Ruvo',
+};
 
 // What every document's head and body carry, read in the page.
 function readDocument() {

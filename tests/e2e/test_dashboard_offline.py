@@ -746,6 +746,120 @@ class OfflineLifelikeVoice(app.WithKeyring):
                          ".textContent.includes('Ruvo is using your cloned voice for previews.')", timeout=20)
         toasts = session.execute(VOICE_TOASTS)
         self.assertIn("Voice sample uploaded / Chatterbox is now using your cloned voice on every call.", toasts)
+
+SCREEN_TEXT = "return document.querySelector(arguments[0])?.textContent || ''"
+
+
+class InsightsScreensBase(app.WithKeyring):
+    """Signs a new user in on the embedded default with the guided tour put away, and opens screens by address."""
+
+    def signed_in(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.execute(HOME_FINISH_TOUR)
+        return session
+
+    def open_screen(self, session, path, screen):
+        session.navigate(f"app://localhost{path}")
+        return session.wait_for(
+            f"return document.querySelector('[data-screen=\"{screen}\"]')?.textContent", timeout=30)
+
+    def wait_for_text(self, session, screen, text, timeout=30):
+        return session.wait_for(
+            f"const t = document.querySelector('[data-screen=\"{screen}\"]')?.textContent || '';"
+            f" return t.includes({json.dumps(text)}) && t", timeout=timeout)
+
+
+class OfflineReportsAndDigest(InsightsScreensBase):
+    """Reports are answered from the demo figures; the digest has no offline answer and shows its error."""
+
+    def test_reports_show_the_demo_figures_and_the_digest_its_error(self):
+        session = self.signed_in()
+        self.open_screen(session, "/dashboard/reports/", "reports")
+        caught = session.wait_for(
+            "return document.querySelector('[data-figure=\"Caught for you\"] [data-count-up]')?.dataset.countUp",
+            timeout=30)
+        self.assertEqual(caught, "$1,520")
+        self.wait_for_text(session, "reports", "Price · 2 booked of 6")
+        self.open_screen(session, "/dashboard/digest/", "digest")
+        self.wait_for_text(session, "digest", "Couldn't load today's briefing", timeout=20)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+class OfflineHelpAndInbox(InsightsScreensBase):
+    """Help needs the service and says so; the inbox lists the demo notifications and marks them read."""
+
+    def test_help_shows_its_error_and_the_inbox_the_demo_notifications(self):
+        session = self.signed_in()
+        self.open_screen(session, "/dashboard/help/", "help")
+        self.wait_for_text(session, "help", "Couldn't load Help", timeout=20)
+        self.assertEqual(session.execute("return document.title"), "Help · Ruvo")
+        self.open_screen(session, "/dashboard/notifications/", "notifications")
+        rows = session.wait_for(
+            "const r = [...document.querySelectorAll('[data-notification]')].map(n => n.textContent);"
+            " return r.length > 0 && r", timeout=30)
+        self.assertTrue(any("New booking: Priya Shah" in row for row in rows), rows)
+        self.assertTrue(session.execute(HOME_CLICK_BUTTON, "Mark all read"))
+        session.wait_for("return document.querySelectorAll('[data-notification][data-unread]').length === 0",
+                         timeout=20)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+class OfflineLearning(InsightsScreensBase):
+    """Weekly learning of a new user: off, nothing waiting, and turned on from the screen."""
+
+    def test_learning_starts_off_and_turns_on(self):
+        session = self.signed_in()
+        self.open_screen(session, "/dashboard/learning/", "learning")
+        self.wait_for_text(session, "learning", "Turn weekly self-learning on to collect suggestions")
+        switch = "document.querySelector('[role=switch][aria-label=\"Weekly self-learning\"]')"
+        self.assertEqual(session.execute(f"return {switch}.getAttribute('aria-checked')"), "false")
+        session.execute(f"{switch}.click()")
+        session.wait_for(f"return {switch}.getAttribute('aria-checked') === 'true'", timeout=20)
+        self.wait_for_text(session, "learning", "Caller claims are ignored.")
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+class OfflineInsights(InsightsScreensBase):
+    """The competitor watch of a new user: off, no competitors, and adding one needs the service."""
+
+    def test_the_watch_is_off_with_no_competitors(self):
+        session = self.signed_in()
+        self.open_screen(session, "/dashboard/insights/", "insights")
+        self.wait_for_text(session, "insights", "Turn on competitor watch")
+        self.wait_for_text(session, "insights", "Name a shop and their website.")
+        disabled = session.execute(
+            "return [...document.querySelectorAll('[data-screen=insights] button')]"
+            ".find(b => b.textContent.trim() === 'Generate brief now').disabled")
+        self.assertTrue(disabled)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+class OfflineAddonRequests(InsightsScreensBase):
+    """The add-on request screens on the embedded default: their forms with defaults and their empty lists."""
+
+    def test_each_screen_shows_its_form_or_empty_list(self):
+        session = self.signed_in()
+        self.open_screen(session, "/dashboard/settings/branding/", "settings-branding")
+        color = session.wait_for("return document.querySelector('input[name=primary_color]')?.value", timeout=30)
+        self.assertEqual(color, "#d6b15a")
+        self.open_screen(session, "/dashboard/settings/compliance/", "settings-compliance")
+        self.wait_for_text(session, "settings-compliance", "BAA not requested")
+        self.open_screen(session, "/dashboard/settings/reputation/", "settings-reputation")
+        self.wait_for_text(session, "settings-reputation", "No active emergency.")
+        self.open_screen(session, "/dashboard/settings/workflows/", "settings-workflows")
+        self.wait_for_text(session, "settings-workflows", "No custom workflows yet.")
+
+
+class OfflineSetupLinks(InsightsScreensBase):
+    """The setup links and the retired financing screen render without any request."""
+
+    def test_both_screens_render(self):
+        session = self.signed_in()
+        self.open_screen(session, "/dashboard/settings/onboarding/", "settings-onboarding")
+        self.wait_for_text(session, "settings-onboarding", "Review setup wizard")
+        text = self.open_screen(session, "/dashboard/settings/financing/", "settings-financing")
+        self.assertIn("This page is retired.", text)
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
 
 

@@ -33,7 +33,7 @@ import { CalendarView } from './calendar-view';
 import { failureText } from './error-text';
 import { useCalendarEvents, useMainRead } from './use-appointment-reads';
 import { useDebounced } from './use-debounced';
-import { useDocumentTitle } from './use-document-title';
+import { useDocumentTitle } from '@/components/ui/use-document-title';
 import { MineToggle } from '@/components/list-tools/mine-toggle';
 
 // The map's own code comes with the map view (the map library itself loads only once a map is drawn).

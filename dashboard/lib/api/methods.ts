@@ -20,6 +20,8 @@ import { settingsApi } from '../settings/api';
 import { voiceApi } from '../voice/api';
 import { integrationsApi } from '../settings/integrations-api';
 import { businessApi } from '../business/api';
+import { helpApi } from '../help/api';
+import { insightsApi } from '../insights/api';
 import type { ApiFetch } from './request-options';
 
 export interface ApiMethodDeps {
@@ -51,6 +53,8 @@ export function apiAreas({ apiFetch, uploadChatterboxClone, contentCache }: ApiM
     integrations: integrationsApi(apiFetch),
     business: businessApi(apiFetch),
     forms: formsApi(apiFetch),
+    help: helpApi(apiFetch),
+    insights: insightsApi(apiFetch),
   };
 }
 
@@ -78,6 +82,8 @@ export function createApi(deps: ApiMethodDeps) {
     ...areas.integrations,
     ...areas.business,
     ...areas.forms,
+    ...areas.help,
+    ...areas.insights,
   };
 }
 

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { DigestScreen } from '@/components/digest/digest-screen';
 
 export default function Page() {
-  return <RouteLoading route="digest" />;
+  return <DigestScreen />;
 }

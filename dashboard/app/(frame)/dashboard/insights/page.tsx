@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { InsightsScreen } from '@/components/insights/insights-screen';
 
 export default function Page() {
-  return <RouteLoading route="insights" />;
+  return <InsightsScreen />;
 }

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { LearningScreen } from '@/components/learning/learning-screen';
 
 export default function Page() {
-  return <RouteLoading route="learning" />;
+  return <LearningScreen />;
 }

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { ReportsScreen } from '@/components/reports/reports-screen';
 
 export default function Page() {
-  return <RouteLoading route="reports" />;
+  return <ReportsScreen />;
 }

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { BrandingScreen } from '@/components/settings/addons/branding-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-branding" />;
+  return <BrandingScreen />;
 }

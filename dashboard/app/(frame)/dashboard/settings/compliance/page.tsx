@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { ComplianceScreen } from '@/components/settings/addons/compliance-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-compliance" />;
+  return <ComplianceScreen />;
 }

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { FinancingScreen } from '@/components/settings/setup-links/financing-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-financing" />;
+  return <FinancingScreen />;
 }

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { OnboardingLinksScreen } from '@/components/settings/setup-links/onboarding-links-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-onboarding" />;
+  return <OnboardingLinksScreen />;
 }

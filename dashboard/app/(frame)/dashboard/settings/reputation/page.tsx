@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { ReputationScreen } from '@/components/settings/addons/reputation-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-reputation" />;
+  return <ReputationScreen />;
 }

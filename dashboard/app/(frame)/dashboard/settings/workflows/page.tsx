@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { WorkflowsScreen } from '@/components/settings/addons/workflows-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-workflows" />;
+  return <WorkflowsScreen />;
 }
