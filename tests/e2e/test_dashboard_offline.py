@@ -697,5 +697,33 @@ class OAuthReturnLink(app.WithKeyring):
         session.wait_for("return location.search === ''", timeout=10)
 
 
+QUOTE_DIALOG = "[...document.querySelectorAll('[role=dialog]')].find(d => d.textContent.includes('Create and send'))"
+
+
+class OfflineQuotes(app.WithKeyring):
+    """The quotes screen of a new user on the embedded default: no quotes yet, and the new-quote dialog offers the
+    demo customers and the price list."""
+
+    def test_the_first_use_state_and_the_dialog_with_the_demo_customers(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/quotes/")
+        session.wait_for("return !!document.querySelector('[data-screen=quotes]')"
+                         " && document.body.textContent.includes('No quotes yet')", timeout=30)
+        # Clicked from the page's script: a new user's guided tour lies over the page.
+        session.execute("[...document.querySelectorAll('[data-screen=quotes] button')]"
+                        ".find(b => b.textContent.trim() === 'Write a quote').click()")
+        options = session.wait_for(
+            f"const d = {QUOTE_DIALOG}; const o = d && [...d.querySelectorAll('select')[0].options]"
+            ".map(o => o.textContent); return o && o.length > 1 && o", timeout=30)
+        self.assertEqual(options[0], "Select…")
+        for name in DEMO_CUSTOMERS:
+            self.assertIn(name, options)
+        services = session.execute(f"return [...({QUOTE_DIALOG}).querySelectorAll('select')[1].options]"
+                                   ".map(o => o.textContent)")
+        self.assertEqual(services[0], "Custom line…")
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
 if __name__ == "__main__":
     unittest.main()

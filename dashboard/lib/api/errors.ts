@@ -87,3 +87,8 @@ export function setupSaveMessage(error: unknown): string {
   const message = typeof raw === 'string' ? raw.trim() : '';
   return `${message || 'Could not save your setup.'} Ruvo is not live until this succeeds.`;
 }
+
+/** The service's own message of a failed call, else the caller's fallback text. */
+export function apiMessageOr(error: unknown, fallback: string): string {
+  return error instanceof ApiError && error.message.trim() !== '' ? error.message : fallback;
+}
