@@ -36,6 +36,8 @@ const BUILT_SCREENS = new Set([
   '/dashboard/settings/locations',
   '/dashboard/customers',
   '/dashboard/quotes',
+  '/portal',
+  '/review',
 ]);
 
 /** Screens that name the document themselves while they are open. */

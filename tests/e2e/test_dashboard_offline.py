@@ -725,5 +725,32 @@ class OfflineQuotes(app.WithKeyring):
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
 
 
+
+class OfflinePublicPages(app.WithKeyring):
+    """The customer's pages on the embedded default: the offline back end knows no link token, so the portal says
+    the link is not valid at once and a review cannot be stored; neither waits for a service that is not there."""
+
+    def test_the_portal_says_the_link_is_invalid_and_the_review_page_reports_the_refusal(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/portal/")
+        session.wait_for("return document.body.textContent.includes('Missing portal link')", timeout=30)
+        session.navigate("app://localhost/portal/?t=demo-link")
+        session.wait_for("return document.body.textContent.includes(\"This link isn't valid\")", timeout=30)
+        self.assertIsNone(session.execute("return document.querySelector('nav a[href]')"))
+        session.navigate("app://localhost/review/?t=demo-link")
+        session.wait_for("return !!document.querySelector('[data-screen=review] textarea')", timeout=30)
+        session.execute("""
+            const box = document.querySelector('[data-screen=review] textarea');
+            Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set.call(box, 'Great work.');
+            box.dispatchEvent(new Event('input', { bubbles: true }));""")
+        session.wait_for("return document.querySelector('[data-screen=review] textarea').value === 'Great work.'",
+                         timeout=10)
+        session.execute("document.querySelector('[data-screen=review] button[type=submit]').click()")
+        titles = session.wait_for(f"const t = ({TOAST_TITLES[7:]}); return t.length > 0 && t", timeout=30)
+        self.assertIn("Couldn't submit the review", titles)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
 if __name__ == "__main__":
     unittest.main()
