@@ -38,6 +38,7 @@ const BUILT_SCREENS = new Set([
   '/dashboard/quotes',
   '/portal',
   '/review',
+  '/dashboard/campaigns',
 ]);
 
 /** Screens that name the document themselves while they are open. */

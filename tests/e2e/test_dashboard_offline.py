@@ -752,5 +752,35 @@ class OfflinePublicPages(app.WithKeyring):
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
 
 
+
+def click_text(session, scope, text):
+    session.execute("[...document.querySelectorAll(arguments[0] + ' button')]"
+                    ".find(b => b.textContent.trim() === arguments[1]).click()", scope, text)
+
+
+class OfflineCampaigns(app.WithKeyring):
+    """The campaigns screen of a new user on the embedded default: nothing sent yet, seasonal drafts turned on in
+    the stored settings, and drafting refused by the offline back end with its reason."""
+
+    def test_the_first_use_state_turning_seasonal_drafts_on_and_the_refused_drafting(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/campaigns/")
+        session.wait_for("return !!document.querySelector('[data-screen=campaigns] [data-composer=name]')"
+                         " && document.body.textContent.includes('No emails sent yet')", timeout=30)
+        session.wait_for("return document.body.textContent.includes('Seasonal drafts are off')", timeout=30)
+        # Clicked from the page's script: a new user's guided tour lies over the page.
+        click_text(session, "[data-seasonal]", "Turn on seasonal drafts")
+        session.wait_for("return document.body.textContent.includes('No seasonal drafts right now')", timeout=30)
+        self.assertIn("Seasonal drafts are on", session.execute(TOAST_TITLES))
+        session.execute("[...document.querySelectorAll('[data-seasonal] button')]"
+                        ".find(b => b.textContent.trim() === 'Draft upcoming moments').click()")
+        titles = session.wait_for(
+            f"const t = ({TOAST_TITLES[7:]}); return t.includes(\"Couldn't draft seasonal campaigns\") && t",
+            timeout=30)
+        self.assertIn("Couldn't draft seasonal campaigns", titles)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
 if __name__ == "__main__":
     unittest.main()

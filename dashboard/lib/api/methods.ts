@@ -22,6 +22,7 @@ import { integrationsApi } from '../settings/integrations-api';
 import { businessApi } from '../business/api';
 import { quotesApi } from '../quotes/api';
 import { portalApi } from '../portal/api';
+import { campaignsApi } from '../campaigns/api';
 import type { ApiFetch } from './request-options';
 
 export interface ApiMethodDeps {
@@ -55,6 +56,7 @@ export function apiAreas({ apiFetch, uploadChatterboxClone, contentCache }: ApiM
     forms: formsApi(apiFetch),
     quotes: quotesApi(apiFetch),
     portal: portalApi(apiFetch),
+    campaigns: campaignsApi(apiFetch),
   };
 }
 
@@ -84,6 +86,7 @@ export function createApi(deps: ApiMethodDeps) {
     ...areas.forms,
     ...areas.quotes,
     ...areas.portal,
+    ...areas.campaigns,
   };
 }
 
