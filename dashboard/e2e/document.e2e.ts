@@ -39,6 +39,8 @@ const BUILT_SCREENS = new Set([
   '/portal',
   '/review',
   '/dashboard/campaigns',
+  '/dashboard/settings/payments',
+  '/dashboard/settings/billing',
 ]);
 
 /** Screens that name the document themselves while they are open. */

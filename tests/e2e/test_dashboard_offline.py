@@ -782,5 +782,42 @@ class OfflineCampaigns(app.WithKeyring):
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
 
 
+
+class OfflineMoneyScreens(app.WithKeyring):
+    """The customer payments and billing screens of a new user on the embedded default: the Stripe form with
+    payments off, the demo plan with no subscription or invoices, and the billing portal refused with its reason."""
+
+    def signed_in(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        return session
+
+    def test_customer_payments_shows_the_form_with_payments_off(self):
+        session = self.signed_in()
+        session.navigate("app://localhost/dashboard/settings/payments/")
+        session.wait_for("return !!document.querySelector('[data-screen=settings-payments] [data-payments-status]')",
+                         timeout=30)
+        status = session.execute("return document.querySelector('[data-payments-status]').textContent")
+        self.assertTrue(status.startswith("Ask your IT or web person"), status)
+        self.assertIn("Payments are off until Stripe is connected", session.execute("return document.body.textContent"))
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+    def test_billing_shows_the_demo_plan_and_the_portal_is_refused(self):
+        session = self.signed_in()
+        session.navigate("app://localhost/dashboard/settings/billing/")
+        plan = session.wait_for("return document.querySelector('[data-plan-name]')?.textContent", timeout=30)
+        self.assertTrue(plan, plan)
+        session.wait_for("return document.body.textContent.includes('No invoices yet')", timeout=30)
+        self.assertIn("Subscription details will populate once Stripe is connected.",
+                      session.execute("return document.body.textContent"))
+        # Clicked from the page's script: a new user's guided tour lies over the page.
+        click_text(session, "[data-screen=settings-billing]", "Update in Stripe")
+        titles = session.wait_for(
+            f"const t = ({TOAST_TITLES[7:]}); return t.includes(\"Couldn't open billing portal\") && t", timeout=30)
+        self.assertIn("Couldn't open billing portal", titles)
+        self.assertTrue(session.execute("return location.pathname").startswith("/dashboard/settings/billing"))
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -23,6 +23,7 @@ import { businessApi } from '../business/api';
 import { quotesApi } from '../quotes/api';
 import { portalApi } from '../portal/api';
 import { campaignsApi } from '../campaigns/api';
+import { billingApi } from '../billing/api';
 import type { ApiFetch } from './request-options';
 
 export interface ApiMethodDeps {
@@ -57,6 +58,7 @@ export function apiAreas({ apiFetch, uploadChatterboxClone, contentCache }: ApiM
     quotes: quotesApi(apiFetch),
     portal: portalApi(apiFetch),
     campaigns: campaignsApi(apiFetch),
+    billing: billingApi(apiFetch),
   };
 }
 
@@ -87,6 +89,7 @@ export function createApi(deps: ApiMethodDeps) {
     ...areas.quotes,
     ...areas.portal,
     ...areas.campaigns,
+    ...areas.billing,
   };
 }
 

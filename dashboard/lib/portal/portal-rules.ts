@@ -2,6 +2,7 @@
 import { apiMessageOr } from '../api/errors';
 import { cents } from '../format';
 import type { ToastInput } from '../toasts';
+import { webAddress } from '../web-address';
 import type { PortalAppointment, PortalQuote, PortalView, ReviewDraft, SignatureCertificate } from './types';
 
 /** The link token of the address: query `t`, trimmed; '' when there is none. */
@@ -61,16 +62,8 @@ export function localTimeToIso(value: string): string | null {
 }
 
 /** Only a web address may take the customer to the checkout: a reply can never make the page run a script. */
-export function checkoutAddress(reply: unknown): string | null {
-  const url = isObject(reply) ? reply.checkout_url : undefined;
-  if (typeof url !== 'string') return null;
-  try {
-    const { protocol } = new URL(url);
-    return protocol === 'https:' || protocol === 'http:' ? url : null;
-  } catch {
-    return null;
-  }
-}
+export const checkoutAddress = (reply: unknown): string | null =>
+  webAddress(isObject(reply) ? reply.checkout_url : undefined);
 
 export const REVIEW_NAME_MAX = 120;
 export const REVIEW_TEXT_MAX = 4_000;
