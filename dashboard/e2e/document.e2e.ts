@@ -41,6 +41,7 @@ const BUILT_SCREENS = new Set([
   '/dashboard/campaigns',
   '/dashboard/settings/payments',
   '/dashboard/settings/billing',
+  '/dashboard/settings/refer',
 ]);
 
 /** Screens that name the document themselves while they are open. */

@@ -819,5 +819,20 @@ class OfflineMoneyScreens(app.WithKeyring):
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
 
 
+class OfflineReferrals(app.WithKeyring):
+    """The referral screen of a new user on the embedded default: the workspace's own link and four zeros."""
+
+    def test_the_referral_link_and_the_figures(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/settings/refer/")
+        link = session.wait_for("return document.querySelector('[data-referral-link]')?.textContent", timeout=30)
+        self.assertTrue(link.startswith(DEPLOYMENT["web_site"].rstrip("/") + "/r/"), link)
+        figures = session.execute("return [...document.querySelectorAll('[data-figure] dd:first-of-type')]"
+                                  ".map(d => d.textContent)")
+        self.assertEqual(figures, ["0", "0", "0", "0"])
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
 if __name__ == "__main__":
     unittest.main()
