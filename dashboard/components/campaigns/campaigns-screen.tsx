@@ -7,11 +7,11 @@ import { PageContainer } from '@/components/ui/page-container';
 import { PageHeaderWithNext } from '@/components/ui/page-header-with-next';
 import { PageState } from '@/components/ui/page-state';
 import { CAMPAIGNS_PATH } from '@/lib/campaigns/api';
-import { campaignsOf, isSent, prefilledComposer, statusLabel } from '@/lib/campaigns/campaign-rules';
+import { campaignsOf, isSent, prefilledComposer } from '@/lib/campaigns/campaign-rules';
 import { fetchKey } from '@/lib/fetch-key';
 import { routePath } from '@/lib/routes';
 import { CampaignComposer } from './campaign-composer';
-import { CampaignFigures } from './campaign-figures';
+import { CampaignFigures, CampaignTitle } from './campaign-card-parts';
 import { SeasonalDrafts } from './seasonal-drafts';
 
 /** One-off e-mails to the customer book, the service's seasonal drafts, and what was sent. */
@@ -53,12 +53,7 @@ export function CampaignsScreen() {
           </h2>
           {sent.map((campaign) => (
             <article key={campaign.id} data-campaign={campaign.id} className="ruvo-glass flex flex-col gap-3 p-5">
-              <div className="flex flex-wrap items-baseline justify-between gap-2">
-                <h3 className="ruvo-serif text-heading text-ruvo-text">{campaign.name}</h3>
-                <span data-status="" className="text-label text-ruvo-text-secondary">
-                  {statusLabel(campaign.status)}
-                </span>
-              </div>
+              <CampaignTitle campaign={campaign} />
               <p className="text-label text-ruvo-text-muted">{campaign.channel}</p>
               {isSent(campaign) ? <CampaignFigures campaign={campaign} /> : null}
             </article>

@@ -19,13 +19,12 @@ import {
   isApproved,
   isEdited,
   isEditable,
-  statusLabel,
   type CampaignAction,
 } from '@/lib/campaigns/campaign-rules';
 import type { Campaign, SeasonalEdit } from '@/lib/campaigns/types';
 import { fetchKey } from '@/lib/fetch-key';
 import { SETTINGS_KEY } from '@/lib/settings/types';
-import { CampaignFigures } from './campaign-figures';
+import { CampaignFigures, CampaignTitle } from './campaign-card-parts';
 
 const THINKING_STEPS = ['Checking the industry calendar', 'Drafting emails for past customers'] as const;
 /** The work slot while new drafts are made; otherwise the id of the draft being worked on. */
@@ -171,12 +170,7 @@ function SeasonalCard({
 }) {
   return (
     <article data-seasonal-draft={campaign.id} className="ruvo-glass flex flex-col gap-3 p-5">
-      <div className="flex flex-wrap items-baseline justify-between gap-2">
-        <h3 className="ruvo-serif text-heading text-ruvo-text">{campaign.name}</h3>
-        <span data-status="" className="text-label text-ruvo-text-secondary">
-          {statusLabel(campaign.status)}
-        </span>
-      </div>
+      <CampaignTitle campaign={campaign} />
       {isEditable(campaign) ? (
         <>
           <SettingsField label="Subject">

@@ -1,5 +1,6 @@
+// What the campaign cards show: the name with its status, and the four results.
 import { CountUp } from '@/components/ui/count-up';
-import { resultFigures } from '@/lib/campaigns/campaign-rules';
+import { resultFigures, statusLabel } from '@/lib/campaigns/campaign-rules';
 import type { Campaign } from '@/lib/campaigns/types';
 
 /** A campaign's four results, counting up from 0. */
@@ -15,5 +16,17 @@ export function CampaignFigures({ campaign }: { campaign: Campaign }) {
         </div>
       ))}
     </dl>
+  );
+}
+
+/** A campaign's name with its status beside it. */
+export function CampaignTitle({ campaign }: { campaign: Campaign }) {
+  return (
+    <div className="flex flex-wrap items-baseline justify-between gap-2">
+      <h3 className="ruvo-serif text-heading text-ruvo-text">{campaign.name}</h3>
+      <span data-status="" className="text-label text-ruvo-text-secondary">
+        {statusLabel(campaign.status)}
+      </span>
+    </div>
   );
 }
