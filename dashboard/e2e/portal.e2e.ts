@@ -1,6 +1,7 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { useHarness } from './harness/harness';
+import { PAYMENT_PROVIDER_PAGE } from './payment-page';
 import { bodiesOf, countOf, toastTitled } from './settings-screens';
 import { openDashboard } from './signed-in';
 
@@ -118,7 +119,7 @@ describe('the customer portal', () => {
     harness.api.on('GET', VIEW, { json: VIEW_REPLY });
     const checkout = `${harness.api.base}/checkout/s1`;
     harness.api.on('POST', '/v1/portal/quotes/q3/pay', { json: { checkout_url: checkout } });
-    harness.api.on('GET', '/checkout/s1', { body: '<p>Checkout</p>', headers: { 'Content-Type': 'text/html' } });
+    harness.api.on('GET', '/checkout/s1', PAYMENT_PROVIDER_PAGE);
     const { page } = await openPage('/portal/?t=tok');
     await quote(page, 'q3').getByRole('button', { name: 'Pay now' }).click();
     await page.waitForURL(checkout);

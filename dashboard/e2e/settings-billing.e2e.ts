@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { useHarness } from './harness/harness';
+import { PAYMENT_PROVIDER_PAGE } from './payment-page';
 import { bodiesOf, countOf, openSettingsScreen, toastTitled } from './settings-screens';
 import { DAY_MS, openDashboard, owner, serveSettings } from './signed-in';
 
@@ -68,8 +69,13 @@ describe('the billing screen', () => {
   });
 
   it('pauses for three months and schedules a cancellation through the confirm dialog', async () => {
-    serveBilling({ state: 'active', started_at: soon(-10), current_period_end: soon(20), addons: ['sms'] });
-    harness.api.on('POST', `${BILLING}/retention/pause`, { json: {} });
+    const subscription: Record<string, unknown> = { state: 'active', started_at: soon(-10), addons: ['sms'] };
+    serveBilling(subscription);
+    harness.api.on('GET', BILLING, () => ({ json: { subscription } }));
+    harness.api.on('POST', `${BILLING}/retention/pause`, (request) => {
+      Object.assign(subscription, { state: 'paused', pause_until: request.json<{ until: string }>().until });
+      return { json: {} };
+    });
     harness.api.on('POST', `${BILLING}/retention/cancel`, { json: {} });
     const { page } = await openBilling();
     await page.getByText('No invoices yet').waitFor();
@@ -80,6 +86,9 @@ describe('the billing screen', () => {
     const [{ until }] = bodiesOf(harness, 'POST', `${BILLING}/retention/pause`) as { until: string }[];
     const months = new Date(until).getMonth() - new Date(before).getMonth();
     expect((months + 12) % 12).toBe(3);
+    // The facts are read again: the pause card gives way to the date the pause ends.
+    await page.locator('[data-subscription]').getByText('Paused until').waitFor();
+    expect(await page.getByRole('button', { name: 'Pause for 3 months' }).count()).toBe(0);
 
     await page.getByRole('button', { name: 'Cancel at period end' }).click();
     const dialog = page.getByRole('dialog', { name: 'Cancel your subscription?' });
@@ -89,6 +98,7 @@ describe('the billing screen', () => {
     expect(bodiesOf(harness, 'POST', `${BILLING}/retention/cancel`)).toEqual([
       { reason: 'operator_requested', immediate: false },
     ]);
+    await expect.poll(() => countOf(harness, 'GET', BILLING)).toBe(3);
   });
 
   it('opens the portal it is given with the page as the way back, and explains a failure', async () => {
@@ -96,7 +106,7 @@ describe('the billing screen', () => {
     const portal = `${harness.api.base}/stripe-portal`;
     let reply: { status?: number; json: unknown } = { json: {} };
     harness.api.on('POST', `${BILLING}/portal`, () => reply);
-    harness.api.on('GET', '/stripe-portal', { body: '<p>Portal</p>', headers: { 'Content-Type': 'text/html' } });
+    harness.api.on('GET', '/stripe-portal', PAYMENT_PROVIDER_PAGE);
     const { page } = await openBilling();
     await page.getByText('Subscription details will populate once Stripe is connected.').waitFor();
     await page.getByRole('button', { name: 'Update in Stripe' }).click();

@@ -91,12 +91,14 @@ function BillingFacts() {
       }
     });
 
+  // After a pause or a cancellation the facts are read again, so the cards that no longer apply go away.
   const pause = () =>
     run('pause', async () => {
       const until = pauseEnd();
       try {
         await api.pauseSubscription(until.toISOString());
         toast(pausedToast(until));
+        void overview.mutate();
       } catch (error) {
         toast(retentionFailure('pause', error));
       }
@@ -108,6 +110,7 @@ function BillingFacts() {
         await api.cancelSubscription();
         toast(CANCELLED_TOAST);
         setConfirming(false);
+        void overview.mutate();
       } catch (error) {
         toast(retentionFailure('cancel', error));
       }
