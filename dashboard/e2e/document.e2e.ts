@@ -47,6 +47,13 @@ const BUILT_SCREENS = new Set([
   '/dashboard/settings/workflows',
   '/dashboard/settings/onboarding',
   '/dashboard/settings/financing',
+  '/dashboard/quotes',
+  '/portal',
+  '/review',
+  '/dashboard/campaigns',
+  '/dashboard/settings/payments',
+  '/dashboard/settings/billing',
+  '/dashboard/settings/refer',
 ]);
 
 /** Screens that name the document themselves while they are open. */

@@ -752,6 +752,95 @@ SCREEN_TEXT = "return document.querySelector(arguments[0])?.textContent || ''"
 
 class InsightsScreensBase(app.WithKeyring):
     """Signs a new user in on the embedded default with the guided tour put away, and opens screens by address."""
+QUOTE_DIALOG = "[...document.querySelectorAll('[role=dialog]')].find(d => d.textContent.includes('Create and send'))"
+
+
+class OfflineQuotes(app.WithKeyring):
+    """The quotes screen of a new user on the embedded default: no quotes yet, and the new-quote dialog offers the
+    demo customers and the price list."""
+
+    def test_the_first_use_state_and_the_dialog_with_the_demo_customers(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/quotes/")
+        session.wait_for("return !!document.querySelector('[data-screen=quotes]')"
+                         " && document.body.textContent.includes('No quotes yet')", timeout=30)
+        # Clicked from the page's script: a new user's guided tour lies over the page.
+        session.execute("[...document.querySelectorAll('[data-screen=quotes] button')]"
+                        ".find(b => b.textContent.trim() === 'Write a quote').click()")
+        options = session.wait_for(
+            f"const d = {QUOTE_DIALOG}; const o = d && [...d.querySelectorAll('select')[0].options]"
+            ".map(o => o.textContent); return o && o.length > 1 && o", timeout=30)
+        self.assertEqual(options[0], "Select…")
+        for name in DEMO_CUSTOMERS:
+            self.assertIn(name, options)
+        services = session.execute(f"return [...({QUOTE_DIALOG}).querySelectorAll('select')[1].options]"
+                                   ".map(o => o.textContent)")
+        self.assertEqual(services[0], "Custom line…")
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+
+class OfflinePublicPages(app.WithKeyring):
+    """The customer's pages on the embedded default: the offline back end knows no link token, so the portal says
+    the link is not valid at once and a review cannot be stored; neither waits for a service that is not there."""
+
+    def test_the_portal_says_the_link_is_invalid_and_the_review_page_reports_the_refusal(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/portal/")
+        session.wait_for("return document.body.textContent.includes('Missing portal link')", timeout=30)
+        session.navigate("app://localhost/portal/?t=demo-link")
+        session.wait_for("return document.body.textContent.includes(\"This link isn't valid\")", timeout=30)
+        self.assertIsNone(session.execute("return document.querySelector('nav a[href]')"))
+        session.navigate("app://localhost/review/?t=demo-link")
+        session.wait_for("return !!document.querySelector('[data-screen=review] textarea')", timeout=30)
+        session.execute("""
+            const box = document.querySelector('[data-screen=review] textarea');
+            Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set.call(box, 'Great work.');
+            box.dispatchEvent(new Event('input', { bubbles: true }));""")
+        session.wait_for("return document.querySelector('[data-screen=review] textarea').value === 'Great work.'",
+                         timeout=10)
+        session.execute("document.querySelector('[data-screen=review] button[type=submit]').click()")
+        titles = session.wait_for(f"const t = ({TOAST_TITLES[7:]}); return t.length > 0 && t", timeout=30)
+        self.assertIn("Couldn't submit the review", titles)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+
+def click_text(session, scope, text):
+    session.execute("[...document.querySelectorAll(arguments[0] + ' button')]"
+                    ".find(b => b.textContent.trim() === arguments[1]).click()", scope, text)
+
+
+class OfflineCampaigns(app.WithKeyring):
+    """The campaigns screen of a new user on the embedded default: nothing sent yet, seasonal drafts turned on in
+    the stored settings, and drafting refused by the offline back end with its reason."""
+
+    def test_the_first_use_state_turning_seasonal_drafts_on_and_the_refused_drafting(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/campaigns/")
+        session.wait_for("return !!document.querySelector('[data-screen=campaigns] [data-composer=name]')"
+                         " && document.body.textContent.includes('No emails sent yet')", timeout=30)
+        session.wait_for("return document.body.textContent.includes('Seasonal drafts are off')", timeout=30)
+        # Clicked from the page's script: a new user's guided tour lies over the page.
+        click_text(session, "[data-seasonal]", "Turn on seasonal drafts")
+        session.wait_for("return document.body.textContent.includes('No seasonal drafts right now')", timeout=30)
+        self.assertIn("Seasonal drafts are on", session.execute(TOAST_TITLES))
+        session.execute("[...document.querySelectorAll('[data-seasonal] button')]"
+                        ".find(b => b.textContent.trim() === 'Draft upcoming moments').click()")
+        titles = session.wait_for(
+            f"const t = ({TOAST_TITLES[7:]}); return t.includes(\"Couldn't draft seasonal campaigns\") && t",
+            timeout=30)
+        self.assertIn("Couldn't draft seasonal campaigns", titles)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+
+class OfflineMoneyScreens(app.WithKeyring):
+    """The customer payments and billing screens of a new user on the embedded default: the Stripe form with
+    payments off, the demo plan with no subscription or invoices, and the billing portal refused with its reason."""
 
     def signed_in(self):
         session = self.drive().session
@@ -860,6 +949,47 @@ class OfflineSetupLinks(InsightsScreensBase):
         self.wait_for_text(session, "settings-onboarding", "Review setup wizard")
         text = self.open_screen(session, "/dashboard/settings/financing/", "settings-financing")
         self.assertIn("This page is retired.", text)
+        return session
+
+    def test_customer_payments_shows_the_form_with_payments_off(self):
+        session = self.signed_in()
+        session.navigate("app://localhost/dashboard/settings/payments/")
+        session.wait_for("return !!document.querySelector('[data-screen=settings-payments] [data-payments-status]')",
+                         timeout=30)
+        status = session.execute("return document.querySelector('[data-payments-status]').textContent")
+        self.assertTrue(status.startswith("Ask your IT or web person"), status)
+        self.assertIn("Payments are off until Stripe is connected", session.execute("return document.body.textContent"))
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+    def test_billing_shows_the_demo_plan_and_the_portal_is_refused(self):
+        session = self.signed_in()
+        session.navigate("app://localhost/dashboard/settings/billing/")
+        plan = session.wait_for("return document.querySelector('[data-plan-name]')?.textContent", timeout=30)
+        self.assertTrue(plan, plan)
+        session.wait_for("return document.body.textContent.includes('No invoices yet')", timeout=30)
+        self.assertIn("Subscription details will populate once Stripe is connected.",
+                      session.execute("return document.body.textContent"))
+        # Clicked from the page's script: a new user's guided tour lies over the page.
+        click_text(session, "[data-screen=settings-billing]", "Update in Stripe")
+        titles = session.wait_for(
+            f"const t = ({TOAST_TITLES[7:]}); return t.includes(\"Couldn't open billing portal\") && t", timeout=30)
+        self.assertIn("Couldn't open billing portal", titles)
+        self.assertTrue(session.execute("return location.pathname").startswith("/dashboard/settings/billing"))
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+class OfflineReferrals(app.WithKeyring):
+    """The referral screen of a new user on the embedded default: the workspace's own link and four zeros."""
+
+    def test_the_referral_link_and_the_figures(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/settings/refer/")
+        link = session.wait_for("return document.querySelector('[data-referral-link]')?.textContent", timeout=30)
+        self.assertTrue(link.startswith(DEPLOYMENT["web_site"].rstrip("/") + "/r/"), link)
+        figures = session.execute("return [...document.querySelectorAll('[data-figure] dd:first-of-type')]"
+                                  ".map(d => d.textContent)")
+        self.assertEqual(figures, ["0", "0", "0", "0"])
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
 
 

@@ -4,11 +4,10 @@ import Link from 'next/link';
 import { useRef, useState, type FormEvent } from 'react';
 import { Button } from '@/components/ui/button';
 import { useToast } from '@/components/ui/toast';
-import { apiFetch } from '@/lib/api';
+import { apiFetch, apiMessageOr } from '@/lib/api';
 import { WEB_PASSWORD_RESET_PAGE, WEB_SITE_DOMAIN } from '@/lib/deployment/maker-site';
 import { AuthCard, AuthFrame } from './auth-frame';
 import { Spinner } from './busy';
-import { apiMessageOr } from './error-text';
 import { Field, textLink } from './field';
 
 /** `/forgot`: asks for a reset link by e-mail. */

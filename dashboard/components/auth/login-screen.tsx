@@ -4,7 +4,7 @@ import Link from 'next/link';
 import { useRouter, useSearchParams } from 'next/navigation';
 import { Suspense, useEffect, useReducer, useRef, useState, type ReactNode } from 'react';
 import { useToast } from '@/components/ui/toast';
-import { api } from '@/lib/api';
+import { api, apiMessageOr } from '@/lib/api';
 import { authStore } from '@/lib/auth';
 import {
   INITIAL_SIGN_IN,
@@ -18,7 +18,6 @@ import {
   type SsoDiscovery,
 } from '@/lib/auth/sign-in';
 import { AuthCard, AuthFrame } from './auth-frame';
-import { apiMessageOr } from './error-text';
 import { textLink } from './field';
 import { SignInCodeStep } from './sign-in-code-step';
 import { SignInEnrollmentStep } from './sign-in-enrollment-step';

@@ -1,12 +1,12 @@
 'use client';
 
 import useSWR from 'swr';
+import { apiMessageOr } from '@/lib/api';
 import { Button } from '@/components/ui/button';
 import { SectionCard } from '@/components/ui/card';
 import { PageContainer } from '@/components/ui/page-container';
 import { PageHeader } from '@/components/ui/page-header';
 import { PageState } from '@/components/ui/page-state';
-import { apiMessageOr } from '@/components/auth/error-text';
 import { localDateTime } from '@/lib/local-time';
 import { digestTiles } from '@/lib/digest/stats';
 import { DIGEST_KEY, type DigestReply } from '@/lib/digest/types';

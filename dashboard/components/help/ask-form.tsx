@@ -1,10 +1,9 @@
 'use client';
 
 import { useRef, useState, type FormEvent } from 'react';
-import { apiMessageOr } from '@/components/auth/error-text';
 import { Button } from '@/components/ui/button';
 import { useToast } from '@/components/ui/toast';
-import { api } from '@/lib/api';
+import { api, apiMessageOr } from '@/lib/api';
 import type { HelpAnswer } from '@/lib/help/types';
 
 /** A typed how-to question and its short answer, with the way to the article it names. */

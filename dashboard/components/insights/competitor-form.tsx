@@ -1,11 +1,10 @@
 'use client';
 
 import { useRef, useState, type FormEvent } from 'react';
-import { apiMessageOr } from '@/components/auth/error-text';
 import { Button } from '@/components/ui/button';
 import { Disclosure } from '@/components/ui/disclosure';
 import { useToast } from '@/components/ui/toast';
-import { api } from '@/lib/api';
+import { api, apiMessageOr } from '@/lib/api';
 import { competitorBody } from '@/lib/insights/brief';
 
 /** Naming a competitor: shop name, web site and, under Advanced, its Google Place ID. */

@@ -3,7 +3,6 @@
 import { X } from 'lucide-react';
 import { useRef, useState } from 'react';
 import useSWR from 'swr';
-import { apiMessageOr } from '@/components/auth/error-text';
 import { useDashboardSettings } from '@/components/settings/use-dashboard-settings';
 import { Button } from '@/components/ui/button';
 import { SectionCard } from '@/components/ui/card';
@@ -11,7 +10,7 @@ import { PageContainer } from '@/components/ui/page-container';
 import { PageHeaderWithNext } from '@/components/ui/page-header-with-next';
 import { PageState } from '@/components/ui/page-state';
 import { useToast } from '@/components/ui/toast';
-import { api } from '@/lib/api';
+import { api, apiMessageOr } from '@/lib/api';
 import { fetchKey } from '@/lib/fetch-key';
 import { briefEmptyState, briefsOf, competitorsOf, siteLabel } from '@/lib/insights/brief';
 import { BRIEFS_KEY, COMPETITORS_KEY } from '@/lib/insights/types';

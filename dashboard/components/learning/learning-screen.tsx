@@ -2,7 +2,6 @@
 
 import { useRef, useState } from 'react';
 import useSWR from 'swr';
-import { apiMessageOr } from '@/components/auth/error-text';
 import { useBusyAction } from '@/components/settings/use-busy-action';
 import { ToggleSwitch } from '@/components/settings/toggle-switch';
 import { Button } from '@/components/ui/button';
@@ -11,7 +10,7 @@ import { PageContainer } from '@/components/ui/page-container';
 import { PageHeader } from '@/components/ui/page-header';
 import { PageState } from '@/components/ui/page-state';
 import { useToast } from '@/components/ui/toast';
-import { api } from '@/lib/api';
+import { api, apiMessageOr } from '@/lib/api';
 import { fetchKey } from '@/lib/fetch-key';
 import {
   categoryLabel,

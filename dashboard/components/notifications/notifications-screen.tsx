@@ -3,7 +3,6 @@
 import { useRouter } from 'next/navigation';
 import { useRef, useState } from 'react';
 import useSWR, { useSWRConfig } from 'swr';
-import { apiMessageOr } from '@/components/auth/error-text';
 import { FilterChips } from '@/components/list-tools/filter-chips';
 import { ListPager } from '@/components/list-tools/list-pager';
 import { Button } from '@/components/ui/button';
@@ -12,7 +11,7 @@ import { PageHeader } from '@/components/ui/page-header';
 import { PageState } from '@/components/ui/page-state';
 import { Skeleton } from '@/components/ui/skeleton';
 import { useToast } from '@/components/ui/toast';
-import { api } from '@/lib/api';
+import { api, apiMessageOr } from '@/lib/api';
 import { openExternalUrl } from '@/lib/desktop/open-external-url';
 import { fetchKey } from '@/lib/fetch-key';
 import { inboxEmpty, inboxPath, INBOX_PAGE } from '@/lib/notifications/inbox';

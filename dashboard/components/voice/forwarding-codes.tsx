@@ -2,18 +2,8 @@
 
 import { Copy } from 'lucide-react';
 import { useToast } from '@/components/ui/toast';
+import { copyText } from '@/lib/clipboard';
 import { forwardingCodes } from '@/lib/voice/number-card';
-
-/** Writes a text to the clipboard; false where the page cannot or was refused. */
-async function copyText(text: string): Promise<boolean> {
-  try {
-    if (!navigator.clipboard?.writeText) return false;
-    await navigator.clipboard.writeText(text);
-    return true;
-  } catch {
-    return false;
-  }
-}
 
 /** The three carrier codes that forward the shop line to the agent number, each dialable and copyable. */
 export function ForwardingCodes({ number }: { number: string }) {

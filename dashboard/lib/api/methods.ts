@@ -22,6 +22,10 @@ import { integrationsApi } from '../settings/integrations-api';
 import { businessApi } from '../business/api';
 import { helpApi } from '../help/api';
 import { insightsApi } from '../insights/api';
+import { quotesApi } from '../quotes/api';
+import { portalApi } from '../portal/api';
+import { campaignsApi } from '../campaigns/api';
+import { billingApi } from '../billing/api';
 import type { ApiFetch } from './request-options';
 
 export interface ApiMethodDeps {
@@ -55,6 +59,10 @@ export function apiAreas({ apiFetch, uploadChatterboxClone, contentCache }: ApiM
     forms: formsApi(apiFetch),
     help: helpApi(apiFetch),
     insights: insightsApi(apiFetch),
+    quotes: quotesApi(apiFetch),
+    portal: portalApi(apiFetch),
+    campaigns: campaignsApi(apiFetch),
+    billing: billingApi(apiFetch),
   };
 }
 
@@ -84,6 +92,10 @@ export function createApi(deps: ApiMethodDeps) {
     ...areas.forms,
     ...areas.help,
     ...areas.insights,
+    ...areas.quotes,
+    ...areas.portal,
+    ...areas.campaigns,
+    ...areas.billing,
   };
 }
 

@@ -1,5 +1,11 @@
-import { RouteLoading } from '@/components/route-loading';
+import { Suspense } from 'react';
+import { PortalScreen } from '@/components/portal/portal-screen';
+import { PublicPagePlaceholder } from '@/components/portal/public-page';
 
 export default function Page() {
-  return <RouteLoading route="portal" />;
+  return (
+    <Suspense fallback={<PublicPagePlaceholder screen="portal" />}>
+      <PortalScreen />
+    </Suspense>
+  );
 }

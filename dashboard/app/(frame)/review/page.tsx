@@ -1,5 +1,11 @@
-import { RouteLoading } from '@/components/route-loading';
+import { Suspense } from 'react';
+import { ReviewScreen } from '@/components/portal/review-screen';
+import { PublicPagePlaceholder } from '@/components/portal/public-page';
 
 export default function Page() {
-  return <RouteLoading route="review" />;
+  return (
+    <Suspense fallback={<PublicPagePlaceholder screen="review" />}>
+      <ReviewScreen />
+    </Suspense>
+  );
 }

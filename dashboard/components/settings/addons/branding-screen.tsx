@@ -1,13 +1,12 @@
 'use client';
 
 import { useEffect, useState } from 'react';
-import { apiMessageOr } from '@/components/auth/error-text';
 import { AddonSettingsPageShell } from '@/components/settings/settings-page-shell';
 import { Button } from '@/components/ui/button';
 import { Card, SectionCard } from '@/components/ui/card';
 import { MailLink } from '@/components/ui/mail-link';
 import { useToast } from '@/components/ui/toast';
-import { api } from '@/lib/api';
+import { api, apiMessageOr } from '@/lib/api';
 import { brandingForm, brandingPatch, type BrandingForm } from '@/lib/addons/payload';
 import { deployment } from '@/lib/deployment';
 import { AddonSkeleton, ChecklistRow } from './addon-parts';

@@ -1,12 +1,11 @@
 'use client';
 
 import { useEffect, useRef, useState } from 'react';
-import { apiMessageOr } from '@/components/auth/error-text';
 import { AddonSettingsPageShell } from '@/components/settings/settings-page-shell';
 import { Button } from '@/components/ui/button';
 import { Card, SectionCard } from '@/components/ui/card';
 import { useToast } from '@/components/ui/toast';
-import { api } from '@/lib/api';
+import { api, apiMessageOr } from '@/lib/api';
 import { complianceForm, compliancePatch, payloadOf, retentionYears, type ComplianceForm } from '@/lib/addons/payload';
 import { localDate } from '@/lib/local-time';
 import { AddonSkeleton, ChecklistRow } from './addon-parts';

@@ -1,13 +1,12 @@
 'use client';
 
 import { useRef, useState, type FormEvent } from 'react';
-import { apiMessageOr } from '@/components/auth/error-text';
 import { AddonSettingsPageShell } from '@/components/settings/settings-page-shell';
 import { Button } from '@/components/ui/button';
 import { Card, SectionCard } from '@/components/ui/card';
 import { EmptyStateCard } from '@/components/ui/empty-state-card';
 import { useToast } from '@/components/ui/toast';
-import { api } from '@/lib/api';
+import { api, apiMessageOr } from '@/lib/api';
 import { reputationCases, withNewCase } from '@/lib/addons/payload';
 import { localDateTime } from '@/lib/local-time';
 import { AddonSkeleton } from './addon-parts';

@@ -1,14 +1,13 @@
 'use client';
 
 import { useRef, useState, type FormEvent } from 'react';
-import { apiMessageOr } from '@/components/auth/error-text';
 import { AddonSettingsPageShell } from '@/components/settings/settings-page-shell';
 import { Button } from '@/components/ui/button';
 import { Card, SectionCard } from '@/components/ui/card';
 import { EmptyStateCard } from '@/components/ui/empty-state-card';
 import { MailLink } from '@/components/ui/mail-link';
 import { useToast } from '@/components/ui/toast';
-import { api } from '@/lib/api';
+import { api, apiMessageOr } from '@/lib/api';
 import { withNewWorkflow, workflowItems } from '@/lib/addons/payload';
 import { deployment } from '@/lib/deployment';
 import { localDateTime } from '@/lib/local-time';

@@ -1,5 +1,11 @@
+import { Suspense } from 'react';
+import { CampaignsScreen } from '@/components/campaigns/campaigns-screen';
 import { RouteLoading } from '@/components/route-loading';
 
 export default function Page() {
-  return <RouteLoading route="campaigns" />;
+  return (
+    <Suspense fallback={<RouteLoading route="campaigns" />}>
+      <CampaignsScreen />
+    </Suspense>
+  );
 }

@@ -1,5 +1,11 @@
+import { Suspense } from 'react';
+import { QuotesScreen } from '@/components/quotes/quotes-screen';
 import { RouteLoading } from '@/components/route-loading';
 
 export default function Page() {
-  return <RouteLoading route="quotes" />;
+  return (
+    <Suspense fallback={<RouteLoading route="quotes" />}>
+      <QuotesScreen />
+    </Suspense>
+  );
 }

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { BillingScreen } from '@/components/settings/billing/billing-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-billing" />;
+  return <BillingScreen />;
 }

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { PaymentsScreen } from '@/components/settings/payments/payments-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-payments" />;
+  return <PaymentsScreen />;
 }

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { ReferScreen } from '@/components/settings/refer/refer-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-refer" />;
+  return <ReferScreen />;
 }
