@@ -35,6 +35,8 @@ const BUILT_SCREENS = new Set([
   '/dashboard/settings/business',
   '/dashboard/settings/locations',
   '/dashboard/customers',
+  '/dashboard/tickets',
+  '/dashboard/tickets/_',
 ]);
 
 /** Screens that name the document themselves while they are open. */

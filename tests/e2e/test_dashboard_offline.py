@@ -699,3 +699,45 @@ class OAuthReturnLink(app.WithKeyring):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+
+def click_button_script(screen, text):
+    """A script that clicks the screen's enabled button with this text and answers whether it could: from the
+    page's script, since a new user's guided tour lies over the page."""
+    return f"""
+const button = [...document.querySelectorAll('[data-screen={screen}] button')]
+  .find(b => b.textContent.trim() === {json.dumps(text)});
+if (!button || button.disabled) return false;
+button.click();
+return true;"""
+
+
+def shows_text_script(screen, text):
+    return f"return (document.querySelector('[data-screen={screen}]')?.innerText ?? '').includes({json.dumps(text)})"
+
+
+class OfflineTickets(app.WithKeyring):
+    """The ticket queue of a new user on the embedded default: off at first, turned on, a ticket opened by hand and
+    shown with its history. The offline queue lives in the page, so the detail is reached by the in-page link."""
+
+    def test_tickets_are_turned_on_and_a_ticket_opened_by_hand_opens_with_its_history(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/tickets/")
+        session.wait_for(shows_text_script("tickets", "Tickets are off"), timeout=30)
+        self.assertTrue(session.wait_for(click_button_script("tickets", "Turn on tickets"), timeout=30))
+        session.wait_for(shows_text_script("tickets", "No tickets in this view"), timeout=30)
+        session.execute(SET_FIELD, "[data-screen=tickets] input[placeholder='Short summary of the problem']",
+                        "No hot water")
+        self.assertTrue(session.wait_for(click_button_script("tickets", "New ticket"), timeout=30))
+        row = session.wait_for("return document.querySelector('[data-ticket]')?.innerText", timeout=30)
+        self.assertIn("T-1 · No hot water", row)
+        self.assertIn("open · normal · dashboard", row)
+        session.execute("document.querySelector('[data-ticket] a').click()")
+        session.wait_for("return document.querySelector('[data-screen=ticket] h1')?.textContent === 'No hot water'",
+                         timeout=30)
+        self.assertEqual(session.execute("return document.title"), "Ticket · Ruvo")
+        history = session.execute("return document.querySelector('[data-screen=ticket] [data-note]')?.innerText")
+        self.assertIn("No hot water", history)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])

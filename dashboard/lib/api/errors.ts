@@ -87,3 +87,8 @@ export function setupSaveMessage(error: unknown): string {
   const message = typeof raw === 'string' ? raw.trim() : '';
   return `${message || 'Could not save your setup.'} Ruvo is not live until this succeeds.`;
 }
+
+/** The text a failure toast shows: the API error's own message, else the action's fixed text. */
+export function failureText(error: unknown, fallback: string): string {
+  return error instanceof ApiError && error.message.trim() !== '' ? error.message : fallback;
+}

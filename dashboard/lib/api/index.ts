@@ -6,7 +6,7 @@ import { createApiClient, type ApiClientEnv } from './client';
 import { createApi } from './methods';
 import { sessionLink } from './session-link';
 
-export { ApiError, FIELD_LABELS, formatDetail, isNetworkError, setupSaveMessage } from './errors';
+export { ApiError, failureText, FIELD_LABELS, formatDetail, isNetworkError, setupSaveMessage } from './errors';
 export type { ApiRequestOptions, VoicePreview } from './client';
 
 const pageEnv: ApiClientEnv = {
