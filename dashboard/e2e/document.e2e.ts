@@ -37,6 +37,7 @@ const BUILT_SCREENS = new Set([
   '/dashboard/customers',
   '/dashboard/tickets',
   '/dashboard/tickets/_',
+  '/dashboard/approvals',
 ]);
 
 /** Screens that name the document themselves while they are open. */

@@ -741,3 +741,15 @@ class OfflineTickets(app.WithKeyring):
         history = session.execute("return document.querySelector('[data-screen=ticket] [data-note]')?.innerText")
         self.assertIn("No hot water", history)
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+class OfflineApprovals(app.WithKeyring):
+    """The approvals queue of a new user on the embedded default: nothing is drafted offline, so nothing waits."""
+
+    def test_the_queue_says_nothing_is_waiting(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/approvals/")
+        session.wait_for(shows_text_script("approvals", "Nothing waiting"), timeout=30)
+        self.assertEqual(session.execute("return document.querySelectorAll('[data-draft]').length"), 0)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
