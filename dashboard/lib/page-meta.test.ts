@@ -13,6 +13,7 @@ describe('page titles', () => {
     ['/dashboard/settings/integrations/', 'Integrations · Ruvo'],
     ['/dashboard/tickets/', 'Tickets · Ruvo'],
     ['/dashboard/tickets/_/', 'Ticket · Ruvo'],
+    ['/dashboard/settings/ticketing', 'Tickets · Ruvo'],
   ])('%s is titled %j', (path, title) => {
     expect(pageMetaFor(path).title).toBe(title);
   });

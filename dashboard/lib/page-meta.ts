@@ -33,6 +33,7 @@ export const SCREEN_TITLES: ReadonlyMap<string, string> = new Map([
   [routePath('settings-integrations'), 'Integrations · Ruvo'],
   [routePath('tickets'), 'Tickets · Ruvo'],
   [routePath('ticket'), 'Ticket · Ruvo'],
+  [routePath('settings-ticketing'), 'Tickets · Ruvo'],
 ]);
 
 /** The title and description a route's document carries. */

@@ -753,3 +753,28 @@ class OfflineApprovals(app.WithKeyring):
         session.wait_for(shows_text_script("approvals", "Nothing waiting"), timeout=30)
         self.assertEqual(session.execute("return document.querySelectorAll('[data-draft]').length"), 0)
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+class OfflineTicketingSettings(app.WithKeyring):
+    """The ticketing settings of a new user on the embedded default: the queue's switches filled and saved, the
+    connection's offline note, and the queue reached from the screen's link open for tickets."""
+
+    def test_tickets_are_switched_on_here_and_the_queue_then_opens(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/settings/ticketing/")
+        session.wait_for(shows_text_script("settings-ticketing", "Log tickets from calls and texts"), timeout=30)
+        self.assertIn("Tickets stay in Ruvo until you connect a system",
+                      session.execute("return document.querySelector('[data-connection-note]')?.textContent"))
+        switch = "[data-screen=settings-ticketing] [role=switch][aria-label='Log tickets from calls and texts']"
+        self.assertEqual(session.execute(f"return document.querySelector(\"{switch}\").getAttribute('aria-checked')"),
+                         "false")
+        session.execute(f"document.querySelector(\"{switch}\").click()")
+        session.wait_for(f"return document.querySelector(\"{switch}\").getAttribute('aria-checked') === 'true'",
+                         timeout=30)
+        self.assertTrue(session.wait_for(click_button_script("settings-ticketing", "Save"), timeout=30))
+        session.wait_for(f"return ({TOASTS[7:]}).some(t => t.includes('Ticket settings saved'))", timeout=30)
+        session.execute("[...document.querySelectorAll('[data-screen=settings-ticketing] a')]"
+                        ".find(a => a.textContent === 'Open the ticket queue').click()")
+        session.wait_for(shows_text_script("tickets", "No tickets in this view"), timeout=30)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])

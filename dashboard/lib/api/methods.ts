@@ -21,6 +21,7 @@ import { voiceApi } from '../voice/api';
 import { integrationsApi } from '../settings/integrations-api';
 import { businessApi } from '../business/api';
 import { ticketsApi } from '../tickets/api';
+import { ticketingApi } from '../settings/ticketing-api';
 import type { ApiFetch } from './request-options';
 
 export interface ApiMethodDeps {
@@ -53,6 +54,7 @@ export function apiAreas({ apiFetch, uploadChatterboxClone, contentCache }: ApiM
     business: businessApi(apiFetch),
     forms: formsApi(apiFetch),
     tickets: ticketsApi(apiFetch),
+    ticketing: ticketingApi(apiFetch),
   };
 }
 
@@ -81,6 +83,7 @@ export function createApi(deps: ApiMethodDeps) {
     ...areas.business,
     ...areas.forms,
     ...areas.tickets,
+    ...areas.ticketing,
   };
 }
 
