@@ -38,6 +38,8 @@ const BUILT_SCREENS = new Set([
   '/dashboard/tickets',
   '/dashboard/tickets/_',
   '/dashboard/approvals',
+  '/dashboard/settings/ticketing',
+  '/dashboard/admin/roster',
 ]);
 
 /** Screens that name the document themselves while they are open. */

@@ -778,3 +778,16 @@ class OfflineTicketingSettings(app.WithKeyring):
                         ".find(a => a.textContent === 'Open the ticket queue').click()")
         session.wait_for(shows_text_script("tickets", "No tickets in this view"), timeout=30)
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+class OfflineRoster(app.WithKeyring):
+    """The roster of other businesses on the embedded default: only the service can list them, so the screen says
+    it could not load them, promptly, and offers to try again."""
+
+    def test_the_roster_shows_its_error_state_without_the_service(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/admin/roster/")
+        session.wait_for(shows_text_script("admin-roster", "Couldn't load other businesses"), timeout=30)
+        self.assertTrue(session.execute(shows_text_script("admin-roster", "Try again")))
+        self.assertEqual(session.execute("return document.querySelectorAll('[data-client]').length"), 0)

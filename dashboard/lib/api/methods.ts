@@ -22,6 +22,7 @@ import { integrationsApi } from '../settings/integrations-api';
 import { businessApi } from '../business/api';
 import { ticketsApi } from '../tickets/api';
 import { ticketingApi } from '../settings/ticketing-api';
+import { adminApi } from '../admin/api';
 import type { ApiFetch } from './request-options';
 
 export interface ApiMethodDeps {
@@ -55,6 +56,7 @@ export function apiAreas({ apiFetch, uploadChatterboxClone, contentCache }: ApiM
     forms: formsApi(apiFetch),
     tickets: ticketsApi(apiFetch),
     ticketing: ticketingApi(apiFetch),
+    admin: adminApi(apiFetch),
   };
 }
 
@@ -84,6 +86,7 @@ export function createApi(deps: ApiMethodDeps) {
     ...areas.forms,
     ...areas.tickets,
     ...areas.ticketing,
+    ...areas.admin,
   };
 }
 
