@@ -40,6 +40,7 @@ const BUILT_SCREENS = new Set([
   '/dashboard/approvals',
   '/dashboard/settings/ticketing',
   '/dashboard/admin/roster',
+  '/operator',
 ]);
 
 /** Screens that name the document themselves while they are open. */

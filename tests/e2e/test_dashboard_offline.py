@@ -791,3 +791,20 @@ class OfflineRoster(app.WithKeyring):
         session.wait_for(shows_text_script("admin-roster", "Couldn't load other businesses"), timeout=30)
         self.assertTrue(session.execute(shows_text_script("admin-roster", "Try again")))
         self.assertEqual(session.execute("return document.querySelectorAll('[data-client]').length"), 0)
+
+
+class OfflineOperatorConsole(app.WithKeyring):
+    """The operator console on the embedded default: its own sign-in, then the offline back end's idle answers,
+    so the console opens on its empty states and never leaves the application."""
+
+    def test_the_console_unlocks_on_the_offline_answers_and_shows_no_cycle(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/operator/")
+        session.wait_for("return !!document.querySelector('[data-screen=operator-sign-in]')", timeout=30)
+        session.execute(SET_FIELD, "[data-screen=operator-sign-in] input[type=password]", "any-token")
+        self.assertTrue(session.wait_for(click_button_script("operator-sign-in", "Unlock console"), timeout=30))
+        session.wait_for(shows_text_script("operator", "No cycle has run yet"), timeout=30)
+        self.assertEqual(session.execute("return sessionStorage.getItem('ruvo-operator-token')"), "any-token")
+        self.assertIsNone(session.execute("return localStorage.getItem('ruvo-operator-token')"))
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
