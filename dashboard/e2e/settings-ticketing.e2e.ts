@@ -78,8 +78,8 @@ describe('the helpdesk connection', () => {
       ticketing_sync_enabled: true,
       ticketing_sync_direction: 'bidirectional',
     });
-    expect(await chip(page, 'zendesk').getAttribute('aria-pressed')).toBe('true');
     await page.getByText('Connected to Acme Zendesk.').waitFor();
+    expect(await chip(page, 'zendesk').getAttribute('aria-pressed')).toBe('true');
     const token = page.locator('input[name="api_token"]');
     await expect.poll(() => token.inputValue()).toBe('••••1234');
     expect(await token.getAttribute('type')).toBe('password');
@@ -189,10 +189,10 @@ describe('the walkthrough', () => {
 
   it('advances every 4.5 s, wraps round, pauses, and starts again at step 1 for another provider', async () => {
     serveConnection();
-    const { page } = await openTicketing(
-      { ticketing_sync_provider: 'zendesk' },
-      { reducedMotion: false, clock: START },
-    );
+    const { page } = await openTicketing({}, { reducedMotion: false, clock: START });
+    // Chosen once the clock stands still, so the player starts at a known moment.
+    await page.getByText('Pick a system only if you already use one. Most shops never need this.').waitFor();
+    await chip(page, 'zendesk').click();
     await page.getByText('Zendesk walkthrough').waitFor();
     expect(await stepLine(page)).toBe('Step 1 of 4');
     await page.clock.runFor(4_499);

@@ -66,7 +66,8 @@ export function TicketDetailScreen() {
   const { data, error, mutate } = useSWR(id ? ticketPath(id) : null, fetchKey, { revalidateOnFocus: false });
   const { busy, run } = useBusyAction();
   const [note, setNote] = useState('');
-  const frame = { 'data-screen': 'ticket', 'data-route-value': id || undefined };
+  // The page says which route and which ticket it is, in every state.
+  const frame = { 'data-screen': 'ticket', 'data-route': routePath('ticket'), 'data-route-value': id || undefined };
 
   if (id && data === undefined && !error) {
     return (
