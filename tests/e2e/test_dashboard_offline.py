@@ -802,8 +802,16 @@ class OfflineOperatorConsole(app.WithKeyring):
         OfflineDefault.sign_in(self, session)
         session.navigate("app://localhost/operator/")
         session.wait_for("return !!document.querySelector('[data-screen=operator-sign-in]')", timeout=30)
-        session.execute(SET_FIELD, "[data-screen=operator-sign-in] input[type=password]", "any-token")
-        self.assertTrue(session.wait_for(click_button_script("operator-sign-in", "Unlock console"), timeout=30))
+        # Typed again until the page has taken it: the sign-in is in the exported page before its script runs, and
+        # a value typed before then is no change to the page afterwards, so each try empties the field first.
+        field = "[data-screen=operator-sign-in] input[type=password]"
+        self.assertTrue(session.wait_for(f"""
+            const el = document.querySelector("{field}");
+            for (const value of ['', 'any-token']) {{
+              Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(el, value);
+              el.dispatchEvent(new Event('input', {{ bubbles: true }}));
+            }}
+            {click_button_script("operator-sign-in", "Unlock console")}""", timeout=30))
         session.wait_for(shows_text_script("operator", "No cycle has run yet"), timeout=30)
         self.assertEqual(session.execute("return sessionStorage.getItem('ruvo-operator-token')"), "any-token")
         self.assertIsNone(session.execute("return localStorage.getItem('ruvo-operator-token')"))
