@@ -54,6 +54,8 @@ export function TicketsScreen() {
   const staffCount = settings.data?.staff_count;
   const [chosen, setChosen] = useState<TicketView>('open');
   const view = effectiveView(chosen, staffCount);
+  // Mine no longer offered: the choice itself returns to Open, so it does not come back with a later count.
+  if (view !== chosen && settings.data !== undefined) setChosen(view);
   const path = queuePath(view, userId);
   const queue = useSWR(path, fetchKey, { revalidateOnFocus: false });
   const [summary, setSummary] = useState('');
