@@ -54,6 +54,12 @@ const BUILT_SCREENS = new Set([
   '/dashboard/settings/payments',
   '/dashboard/settings/billing',
   '/dashboard/settings/refer',
+  '/dashboard/tickets',
+  '/dashboard/tickets/_',
+  '/dashboard/approvals',
+  '/dashboard/settings/ticketing',
+  '/dashboard/admin/roster',
+  '/operator',
 ]);
 
 /** Screens that name the document themselves while they are open. */

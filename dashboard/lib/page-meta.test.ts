@@ -11,6 +11,9 @@ describe('page titles', () => {
     ['/toString', DEFAULT_PAGE_META.title],
     ['/dashboard/settings/channels/', 'Messaging channels · Ruvo'],
     ['/dashboard/settings/integrations/', 'Integrations · Ruvo'],
+    ['/dashboard/tickets/', 'Tickets · Ruvo'],
+    ['/dashboard/tickets/_/', 'Ticket · Ruvo'],
+    ['/dashboard/settings/ticketing', 'Tickets · Ruvo'],
   ])('%s is titled %j', (path, title) => {
     expect(pageMetaFor(path).title).toBe(title);
   });

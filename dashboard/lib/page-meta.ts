@@ -31,6 +31,9 @@ export const NICHE_PAGE_META = {
 export const SCREEN_TITLES: ReadonlyMap<string, string> = new Map([
   [routePath('settings-channels'), 'Messaging channels · Ruvo'],
   [routePath('settings-integrations'), 'Integrations · Ruvo'],
+  [routePath('tickets'), 'Tickets · Ruvo'],
+  [routePath('ticket'), 'Ticket · Ruvo'],
+  [routePath('settings-ticketing'), 'Tickets · Ruvo'],
 ]);
 
 /** The title and description a route's document carries. */

@@ -8,6 +8,8 @@ describe('placeholder routes', () => {
     ['conversation', '/dashboard/conversations/_/', '?id=', undefined],
     ['conversation', '/dashboard/conversations/c%2F9/', '?id=42', 'c/9'],
     ['ticket', '/dashboard/tickets/_/', '?id=t%2F7', 't/7'],
+    ['ticket', '/dashboard/tickets/t-9/', '?id=t%2F7', 't-9'],
+    ['ticket', '/dashboard/tickets/_/', '', undefined],
     ['live', '/dashboard/live/_/', '?sessionId=s-1&id=9', 's-1'],
     ['live', '/dashboard/live/_/', '?id=9', undefined],
     ['ref', '/ref/_/', '?slug=bright-pipes', 'bright-pipes'],

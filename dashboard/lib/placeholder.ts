@@ -1,6 +1,6 @@
 // Routes with a variable part are exported once, under a fixed segment, and read the real value elsewhere:
 //   /dashboard/conversations/_   the segment when it is not `_`, else query `id`
-//   /dashboard/tickets/_         query `id`
+//   /dashboard/tickets/_         the segment when it is not `_`, else query `id`
 //   /dashboard/live/_            the segment when it is not `_`, else query `sessionId`
 //   /ref/_                       the segment when it is not `_`, else query `slug`
 //   /reset/__placeholder, /invite/__placeholder   the segment `token`
@@ -16,7 +16,7 @@ export const TOKEN_SEGMENT = '__placeholder';
 export type PlaceholderRoute = Extract<RouteId, 'conversation' | 'ticket' | 'live' | 'ref' | 'reset' | 'invite'>;
 
 /** Routes whose own segment, when it is not the fixed one, wins over the query. */
-const SEGMENT_FIRST: ReadonlySet<PlaceholderRoute> = new Set(['conversation', 'live', 'ref']);
+const SEGMENT_FIRST: ReadonlySet<PlaceholderRoute> = new Set(['conversation', 'ticket', 'live', 'ref']);
 
 const QUERY_KEYS: Partial<Readonly<Record<PlaceholderRoute, string>>> = {
   conversation: 'id',

@@ -995,3 +995,120 @@ class OfflineReferrals(app.WithKeyring):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+
+def click_button_script(screen, text):
+    """A script that clicks the screen's enabled button with this text and answers whether it could: from the
+    page's script, since a new user's guided tour lies over the page."""
+    return f"""
+const button = [...document.querySelectorAll('[data-screen={screen}] button')]
+  .find(b => b.textContent.trim() === {json.dumps(text)});
+if (!button || button.disabled) return false;
+button.click();
+return true;"""
+
+
+def shows_text_script(screen, text):
+    return f"return (document.querySelector('[data-screen={screen}]')?.innerText ?? '').includes({json.dumps(text)})"
+
+
+class OfflineTickets(app.WithKeyring):
+    """The ticket queue of a new user on the embedded default: off at first, turned on, a ticket opened by hand and
+    shown with its history. The offline queue lives in the page, so the detail is reached by the in-page link."""
+
+    def test_tickets_are_turned_on_and_a_ticket_opened_by_hand_opens_with_its_history(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/tickets/")
+        session.wait_for(shows_text_script("tickets", "Tickets are off"), timeout=30)
+        self.assertTrue(session.wait_for(click_button_script("tickets", "Turn on tickets"), timeout=30))
+        session.wait_for(shows_text_script("tickets", "No tickets in this view"), timeout=30)
+        session.execute(SET_FIELD, "[data-screen=tickets] input[placeholder='Short summary of the problem']",
+                        "No hot water")
+        self.assertTrue(session.wait_for(click_button_script("tickets", "New ticket"), timeout=30))
+        row = session.wait_for("return document.querySelector('[data-ticket]')?.innerText", timeout=30)
+        self.assertIn("T-1 · No hot water", row)
+        self.assertIn("open · normal · dashboard", row)
+        session.execute("document.querySelector('[data-ticket] a').click()")
+        session.wait_for("return document.querySelector('[data-screen=ticket] h1')?.textContent === 'No hot water'",
+                         timeout=30)
+        self.assertEqual(session.execute("return document.title"), "Ticket · Ruvo")
+        history = session.execute("return document.querySelector('[data-screen=ticket] [data-note]')?.innerText")
+        self.assertIn("No hot water", history)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+class OfflineApprovals(app.WithKeyring):
+    """The approvals queue of a new user on the embedded default: nothing is drafted offline, so nothing waits."""
+
+    def test_the_queue_says_nothing_is_waiting(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/approvals/")
+        session.wait_for(shows_text_script("approvals", "Nothing waiting"), timeout=30)
+        self.assertEqual(session.execute("return document.querySelectorAll('[data-draft]').length"), 0)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+class OfflineTicketingSettings(app.WithKeyring):
+    """The ticketing settings of a new user on the embedded default: the queue's switches filled and saved, the
+    connection's offline note, and the queue reached from the screen's link open for tickets."""
+
+    def test_tickets_are_switched_on_here_and_the_queue_then_opens(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/settings/ticketing/")
+        session.wait_for(shows_text_script("settings-ticketing", "Log tickets from calls and texts"), timeout=30)
+        self.assertIn("Tickets stay in Ruvo until you connect a system",
+                      session.execute("return document.querySelector('[data-connection-note]')?.textContent"))
+        switch = "[data-screen=settings-ticketing] [role=switch][aria-label='Log tickets from calls and texts']"
+        self.assertEqual(session.execute(f"return document.querySelector(\"{switch}\").getAttribute('aria-checked')"),
+                         "false")
+        session.execute(f"document.querySelector(\"{switch}\").click()")
+        session.wait_for(f"return document.querySelector(\"{switch}\").getAttribute('aria-checked') === 'true'",
+                         timeout=30)
+        self.assertTrue(session.wait_for(click_button_script("settings-ticketing", "Save"), timeout=30))
+        session.wait_for(f"return ({TOASTS[7:]}).some(t => t.includes('Ticket settings saved'))", timeout=30)
+        session.execute("[...document.querySelectorAll('[data-screen=settings-ticketing] a')]"
+                        ".find(a => a.textContent === 'Open the ticket queue').click()")
+        session.wait_for(shows_text_script("tickets", "No tickets in this view"), timeout=30)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+class OfflineRoster(app.WithKeyring):
+    """The roster of other businesses on the embedded default: only the service can list them, so the screen says
+    it could not load them, promptly, and offers to try again."""
+
+    def test_the_roster_shows_its_error_state_without_the_service(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/admin/roster/")
+        session.wait_for(shows_text_script("admin-roster", "Couldn't load other businesses"), timeout=30)
+        self.assertTrue(session.execute(shows_text_script("admin-roster", "Try again")))
+        self.assertEqual(session.execute("return document.querySelectorAll('[data-client]').length"), 0)
+
+
+class OfflineOperatorConsole(app.WithKeyring):
+    """The operator console on the embedded default: its own sign-in, then the offline back end's idle answers,
+    so the console opens on its empty states and never leaves the application."""
+
+    def test_the_console_unlocks_on_the_offline_answers_and_shows_no_cycle(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/operator/")
+        session.wait_for("return !!document.querySelector('[data-screen=operator-sign-in]')", timeout=30)
+        # Typed again until the page has taken it: the sign-in is in the exported page before its script runs, and
+        # a value typed before then is no change to the page afterwards, so each try empties the field first.
+        field = "[data-screen=operator-sign-in] input[type=password]"
+        self.assertTrue(session.wait_for(f"""
+            const el = document.querySelector("{field}");
+            for (const value of ['', 'any-token']) {{
+              Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(el, value);
+              el.dispatchEvent(new Event('input', {{ bubbles: true }}));
+            }}
+            {click_button_script("operator-sign-in", "Unlock console")}""", timeout=30))
+        session.wait_for(shows_text_script("operator", "No cycle has run yet"), timeout=30)
+        self.assertEqual(session.execute("return sessionStorage.getItem('ruvo-operator-token')"), "any-token")
+        self.assertIsNone(session.execute("return localStorage.getItem('ruvo-operator-token')"))
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])

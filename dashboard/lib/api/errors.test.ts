@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { ApiError, formatDetail, isNetworkError, setupSaveMessage } from './errors';
+import { ApiError, apiMessageOr, formatDetail, isNetworkError, setupSaveMessage } from './errors';
 
 describe('formatDetail', () => {
   it.each<[string, unknown, string | undefined]>([
@@ -57,4 +57,13 @@ describe('network errors and the set-up message', () => {
     expect(isNetworkError(error)).toBe(network);
     expect(setupSaveMessage(error)).toBe(message);
   });
+});
+
+describe('failure texts', () => {
+  it.each([
+    [new ApiError('Turn on Tickets first', 404), 'Turn on Tickets first'],
+    [new ApiError('  ', 500), 'Fixed text.'],
+    [new TypeError('Failed to fetch'), 'Fixed text.'],
+    ['boom', 'Fixed text.'],
+  ])('%o reads %j', (error, text) => expect(apiMessageOr(error, 'Fixed text.')).toBe(text));
 });

@@ -26,6 +26,9 @@ import { quotesApi } from '../quotes/api';
 import { portalApi } from '../portal/api';
 import { campaignsApi } from '../campaigns/api';
 import { billingApi } from '../billing/api';
+import { ticketsApi } from '../tickets/api';
+import { ticketingApi } from '../settings/ticketing-api';
+import { adminApi } from '../admin/api';
 import type { ApiFetch } from './request-options';
 
 export interface ApiMethodDeps {
@@ -63,6 +66,9 @@ export function apiAreas({ apiFetch, uploadChatterboxClone, contentCache }: ApiM
     portal: portalApi(apiFetch),
     campaigns: campaignsApi(apiFetch),
     billing: billingApi(apiFetch),
+    tickets: ticketsApi(apiFetch),
+    ticketing: ticketingApi(apiFetch),
+    admin: adminApi(apiFetch),
   };
 }
 
@@ -96,6 +102,9 @@ export function createApi(deps: ApiMethodDeps) {
     ...areas.portal,
     ...areas.campaigns,
     ...areas.billing,
+    ...areas.tickets,
+    ...areas.ticketing,
+    ...areas.admin,
   };
 }
 

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { OperatorScreen } from '@/components/operator/operator-screen';
 
 export default function Page() {
-  return <RouteLoading route="operator" />;
+  return <OperatorScreen />;
 }

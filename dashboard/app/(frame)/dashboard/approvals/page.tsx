@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { ApprovalsScreen } from '@/components/approvals/approvals-screen';
 
 export default function Page() {
-  return <RouteLoading route="approvals" />;
+  return <ApprovalsScreen />;
 }

@@ -1,5 +1,10 @@
-import { RouteLoading } from '@/components/route-loading';
+import type { Metadata } from 'next';
+import { TicketsScreen } from '@/components/tickets/tickets-screen';
+import { pageMetaFor } from '@/lib/page-meta';
+import { routePath } from '@/lib/routes';
+
+export const metadata: Metadata = pageMetaFor(routePath('tickets'));
 
 export default function Page() {
-  return <RouteLoading route="tickets" />;
+  return <TicketsScreen />;
 }

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { RosterScreen } from '@/components/admin/roster-screen';
 
 export default function Page() {
-  return <RouteLoading route="admin-roster" />;
+  return <RosterScreen />;
 }

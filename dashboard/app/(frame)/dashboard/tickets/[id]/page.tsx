@@ -1,6 +1,11 @@
+import type { Metadata } from 'next';
 import { Suspense } from 'react';
-import { PlaceholderRouteLoading } from '@/components/placeholder-route-loading';
 import { RouteLoading } from '@/components/route-loading';
+import { TicketDetailScreen } from '@/components/tickets/ticket-detail-screen';
+import { pageMetaFor } from '@/lib/page-meta';
+import { routePath } from '@/lib/routes';
+
+export const metadata: Metadata = pageMetaFor(routePath('ticket'));
 
 export const dynamicParams = false;
 
@@ -11,7 +16,7 @@ export function generateStaticParams() {
 export default function Page() {
   return (
     <Suspense fallback={<RouteLoading route="ticket" />}>
-      <PlaceholderRouteLoading route="ticket" />
+      <TicketDetailScreen />
     </Suspense>
   );
 }
