@@ -60,6 +60,7 @@ const BUILT_SCREENS = new Set([
   '/dashboard/settings/ticketing',
   '/dashboard/admin/roster',
   '/operator',
+  '/dashboard/content',
 ]);
 
 /** Screens that name the document themselves while they are open. */
