@@ -23,6 +23,7 @@ import { staffRoutes } from './routes/staff';
 import { ticketRoutes } from './routes/tickets';
 import { voicePreviewRoutes, voiceRoutes } from './routes/voice';
 import { widgetRoutes } from './routes/widget';
+import { deepDiveRoutes } from './routes/deep-dive';
 
 export { PASSTHROUGH, type Passthrough } from './routing';
 
@@ -81,6 +82,8 @@ export const ROUTE_AREAS: readonly BackendAreaSource[] = [
   widgetRoutes,
   staffRoutes,
   phoneNumberRoutes,
+  // deep-dive: the profession interview, one session per workspace
+  deepDiveRoutes,
 ];
 
 let instance: LocalBff | null = null;
