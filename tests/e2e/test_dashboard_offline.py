@@ -697,5 +697,39 @@ class OAuthReturnLink(app.WithKeyring):
         session.wait_for("return location.search === ''", timeout=10)
 
 
+# Clicks the button of the screen whose text is the given one.
+DEEP_DIVE_CLICK = """
+const button = [...document.querySelectorAll('[data-screen] button')].find(b => b.textContent.trim() === arguments[0]);
+button.click();
+"""
+# Types into the screen's first text area the way typing would.
+DEEP_DIVE_ANSWER = """
+const area = document.querySelector('[data-screen] textarea');
+Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set.call(area, arguments[0]);
+area.dispatchEvent(new Event('input', { bubbles: true }));
+"""
+DEEP_DIVE_HEADING = "return document.querySelector('[data-screen] h2')?.textContent"
+
+
+class OfflineDeepDive(app.WithKeyring):
+    """The profession interview of a new user on the embedded default: asked, answered and reviewed offline."""
+
+    def test_the_interview_asks_the_first_topic_and_an_answer_becomes_an_item_to_review(self):
+        session = OfflineSettingsScreens.signed_in(self).session
+        session.navigate("app://localhost/dashboard/settings/deep-dive/")
+        session.wait_for(f"{DEEP_DIVE_HEADING} === 'Most common job end to end'", timeout=30)
+        self.assertIn("Part 1 of 3, 1 of 10 topics", session.execute("return document.body.textContent"))
+        session.execute(DEEP_DIVE_ANSWER, "The customer calls, we ask about the leak, book a visit and fix it the "
+                                          "same day with a written quote first.")
+        session.wait_for("return !document.querySelector('[data-screen] button[type=submit]').disabled", timeout=10)
+        session.execute(DEEP_DIVE_CLICK, "Save answer")
+        session.wait_for(f"{DEEP_DIVE_HEADING} === 'Questions customers always ask'", timeout=30)
+        session.execute(DEEP_DIVE_CLICK, "Review what Ruvo learned")
+        card = session.wait_for("return document.querySelector('[data-deep-dive-item]')?.textContent", timeout=30)
+        self.assertIn("Most common job end to end", card)
+        self.assertIn("Needs approval", card)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
 if __name__ == "__main__":
     unittest.main()
