@@ -36,6 +36,8 @@ const BUILT_SCREENS = new Set([
   '/dashboard/settings/locations',
   '/dashboard/customers',
   '/dashboard/settings/deep-dive',
+  '/dashboard/settings/marketing',
+  '/dashboard/settings/niche',
 ]);
 
 /** Screens that name the document themselves while they are open. */

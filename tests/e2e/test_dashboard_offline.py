@@ -731,5 +731,42 @@ class OfflineDeepDive(app.WithKeyring):
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
 
 
+
+SWITCH_STATE = ("return document.querySelector(`[role=switch][aria-label=\"${arguments[0]}\"]`)"
+                "?.getAttribute('aria-checked')")
+TOAST_TITLES = ("return [...document.querySelectorAll('[data-toast-region] [role=status] p:first-child')]"
+                ".map(p => p.textContent)")
+
+
+class OfflineMarketingAndNiche(app.WithKeyring):
+    """The competitor and seasonal switches and the knowledge pack of a new user on the embedded default."""
+
+    def test_a_flipped_switch_is_saved_offline_and_read_back_after_a_reload(self):
+        session = OfflineSettingsScreens.signed_in(self).session
+        screen = "app://localhost/dashboard/settings/marketing/"
+        session.navigate(screen)
+        session.wait_for("return document.querySelectorAll('[data-screen=settings-marketing] [role=switch]').length"
+                         " === 3", timeout=30)
+        self.assertEqual(session.execute(SWITCH_STATE, "Competitor watch"), "false")
+        session.execute("document.querySelector('[role=switch][aria-label=\"Competitor watch\"]').click()")
+        session.wait_for(f"return ({TOAST_TITLES[7:]}).includes('Saved')", timeout=30)
+        session.navigate(screen)
+        session.wait_for("return !!document.querySelector('[data-screen=settings-marketing]')", timeout=30)
+        self.assertEqual(session.execute(SWITCH_STATE, "Competitor watch"), "true")
+        self.assertEqual(session.execute(SWITCH_STATE, "Seasonal campaign drafts"), "false")
+
+    def test_the_knowledge_pack_opens_on_empty_values_when_its_record_needs_the_service(self):
+        session = OfflineSettingsScreens.signed_in(self).session
+        session.navigate("app://localhost/dashboard/settings/niche/")
+        hint = session.wait_for("const p = [...document.querySelectorAll('[data-screen=settings-niche] p')]"
+                                ".find(p => p.textContent.startsWith('Pick your industry')); return p && p.textContent",
+                                timeout=30)
+        self.assertEqual(hint, "Pick your industry so Ruvo uses the right words. Add prices on Business so it can "
+                               "quote list prices.")
+        self.assertEqual(session.execute(
+            "return document.querySelector('select[aria-label=\"Pick a secondary profession\"]').value"), "")
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
 if __name__ == "__main__":
     unittest.main()
