@@ -61,6 +61,9 @@ const BUILT_SCREENS = new Set([
   '/dashboard/admin/roster',
   '/operator',
   '/dashboard/content',
+  '/dashboard/settings/deep-dive',
+  '/dashboard/settings/marketing',
+  '/dashboard/settings/niche',
 ]);
 
 /** Screens that name the document themselves while they are open. */

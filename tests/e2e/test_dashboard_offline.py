@@ -1065,6 +1065,72 @@ class OfflineWebsitePublishing(app.WithKeyring):
         alert = session.wait_for("return document.querySelector('[data-publish-panel] [role=alert]')?.textContent",
                                  timeout=30)
         self.assertTrue(alert.strip(), alert)
+# Clicks the button of the screen whose text is the given one.
+DEEP_DIVE_CLICK = """
+const button = [...document.querySelectorAll('[data-screen] button')].find(b => b.textContent.trim() === arguments[0]);
+button.click();
+"""
+# Types into the screen's first text area the way typing would.
+DEEP_DIVE_ANSWER = """
+const area = document.querySelector('[data-screen] textarea');
+Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set.call(area, arguments[0]);
+area.dispatchEvent(new Event('input', { bubbles: true }));
+"""
+DEEP_DIVE_HEADING = "return document.querySelector('[data-screen] h2')?.textContent"
+
+
+class OfflineDeepDive(app.WithKeyring):
+    """The profession interview of a new user on the embedded default: asked, answered and reviewed offline."""
+
+    def test_the_interview_asks_the_first_topic_and_an_answer_becomes_an_item_to_review(self):
+        session = OfflineSettingsScreens.signed_in(self).session
+        session.navigate("app://localhost/dashboard/settings/deep-dive/")
+        session.wait_for(f"{DEEP_DIVE_HEADING} === 'Most common job end to end'", timeout=30)
+        self.assertIn("Part 1 of 3, 1 of 10 topics", session.execute("return document.body.textContent"))
+        session.execute(DEEP_DIVE_ANSWER, "The customer calls, we ask about the leak, book a visit and fix it the "
+                                          "same day with a written quote first.")
+        session.wait_for("return !document.querySelector('[data-screen] button[type=submit]').disabled", timeout=10)
+        session.execute(DEEP_DIVE_CLICK, "Save answer")
+        session.wait_for(f"{DEEP_DIVE_HEADING} === 'Questions customers always ask'", timeout=30)
+        session.execute(DEEP_DIVE_CLICK, "Review what Ruvo learned")
+        card = session.wait_for("return document.querySelector('[data-deep-dive-item]')?.textContent", timeout=30)
+        self.assertIn("Most common job end to end", card)
+        self.assertIn("Needs approval", card)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+
+SWITCH_STATE = ("return document.querySelector(`[role=switch][aria-label=\"${arguments[0]}\"]`)"
+                "?.getAttribute('aria-checked')")
+
+
+class OfflineMarketingAndNiche(app.WithKeyring):
+    """The competitor and seasonal switches and the knowledge pack of a new user on the embedded default."""
+
+    def test_a_flipped_switch_is_saved_offline_and_read_back_after_a_reload(self):
+        session = OfflineSettingsScreens.signed_in(self).session
+        screen = "app://localhost/dashboard/settings/marketing/"
+        session.navigate(screen)
+        session.wait_for("return document.querySelectorAll('[data-screen=settings-marketing] [role=switch]').length"
+                         " === 3", timeout=30)
+        self.assertEqual(session.execute(SWITCH_STATE, "Competitor watch"), "false")
+        session.execute("document.querySelector('[role=switch][aria-label=\"Competitor watch\"]').click()")
+        session.wait_for(f"return ({TOAST_TITLES[7:]}).includes('Saved')", timeout=30)
+        session.navigate(screen)
+        session.wait_for("return !!document.querySelector('[data-screen=settings-marketing]')", timeout=30)
+        self.assertEqual(session.execute(SWITCH_STATE, "Competitor watch"), "true")
+        self.assertEqual(session.execute(SWITCH_STATE, "Seasonal campaign drafts"), "false")
+
+    def test_the_knowledge_pack_opens_on_empty_values_when_its_record_needs_the_service(self):
+        session = OfflineSettingsScreens.signed_in(self).session
+        session.navigate("app://localhost/dashboard/settings/niche/")
+        hint = session.wait_for("const p = [...document.querySelectorAll('[data-screen=settings-niche] p')]"
+                                ".find(p => p.textContent.startsWith('Pick your industry')); return p && p.textContent",
+                                timeout=30)
+        self.assertEqual(hint, "Pick your industry so Ruvo uses the right words. Add prices on Business so it can "
+                               "quote list prices.")
+        self.assertEqual(session.execute(
+            "return document.querySelector('select[aria-label=\"Pick a secondary profession\"]').value"), "")
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
 
 

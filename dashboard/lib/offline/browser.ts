@@ -25,6 +25,7 @@ import { voicePreviewRoutes, voiceRoutes } from './routes/voice';
 import { widgetRoutes } from './routes/widget';
 import { contentRoutes } from './routes/content';
 import { createContentCache, type ContentCacheStore } from './content-cache';
+import { deepDiveRoutes } from './routes/deep-dive';
 
 export { PASSTHROUGH, type Passthrough } from './routing';
 
@@ -85,6 +86,8 @@ export const ROUTE_AREAS: readonly BackendAreaSource[] = [
   phoneNumberRoutes,
   // website-reviews, website-content: the review widget, WordPress, the content hub, blog and weekly Google posts
   contentRoutes,
+  // deep-dive: the profession interview, one session per workspace
+  deepDiveRoutes,
 ];
 
 let instance: LocalBff | null = null;

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { DeepDiveScreen } from '@/components/settings/deep-dive/deep-dive-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-deep-dive" />;
+  return <DeepDiveScreen />;
 }

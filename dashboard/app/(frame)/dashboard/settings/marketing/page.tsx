@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { MarketingScreen } from '@/components/settings/marketing/marketing-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-marketing" />;
+  return <MarketingScreen />;
 }

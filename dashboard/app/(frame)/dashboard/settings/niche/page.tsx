@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { NicheScreen } from '@/components/settings/niche/niche-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-niche" />;
+  return <NicheScreen />;
 }
