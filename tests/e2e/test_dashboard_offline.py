@@ -697,5 +697,50 @@ class OAuthReturnLink(app.WithKeyring):
         session.wait_for("return location.search === ''", timeout=10)
 
 
+PEOPLE_CLICK = """
+const scope = arguments[0] ? document.querySelector(arguments[0]) : document;
+const button = scope && [...scope.querySelectorAll('button')].find(b => b.textContent.trim() === arguments[1]);
+if (button) button.click();
+return !!button;
+"""
+PEOPLE_TOASTS = "return [...document.querySelectorAll('[data-toast-region] [role=status] p:first-child')].map(p => p.textContent)"
+
+
+class OfflinePeopleScreens(app.WithKeyring):
+    """The screens about the team and the account of a new user on the embedded default."""
+
+    def signed_in(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        # The guided tour of a new user would lie over the page.
+        session.execute(HOME_FINISH_TOUR)
+        return session
+
+    def press(self, session, text, scope=None):
+        self.assertTrue(session.execute(PEOPLE_CLICK, scope, text), f"no button {text!r}")
+
+    def open_screen(self, session, screen):
+        session.navigate(f"app://localhost/dashboard/settings/{screen}/")
+        session.wait_for(f"return !!document.querySelector('[data-screen=settings-{screen}]')", timeout=30)
+
+    def test_the_staff_screen_lists_the_owner_and_an_invite_by_link_is_listed_as_pending(self):
+        session = self.signed_in()
+        self.open_screen(session, "staff")
+        you = session.execute("return document.querySelector('li[data-member]').textContent")
+        self.assertIn(ACCOUNT["usernames"][0], you)
+        self.assertIn("You", you)
+        self.press(session, "Invite teammate")
+        session.wait_for("return !!document.querySelector('[role=dialog] input[type=email]')", timeout=10)
+        session.type_into("[role=dialog] input[type=email]", "kim@example.com")
+        self.press(session, "Send invite", "[role=dialog]")
+        link = session.wait_for("return document.querySelector('[data-invite-link] code')?.textContent", timeout=20)
+        self.assertIn("/invite/", link)
+        self.press(session, "Done", "[role=dialog]")
+        invite = session.wait_for("return document.querySelector('li[data-invite]')?.textContent", timeout=20)
+        self.assertIn("kim@example.com", invite)
+        self.assertIn("Pending", invite)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
 if __name__ == "__main__":
     unittest.main()
