@@ -8,7 +8,7 @@ import { api } from '@/lib/api';
 import { ASSIGNABLE_ROLES, inviteReply, roleLabel, type AssignableRole } from '@/lib/settings/staff';
 import { saveErrorToast } from '@/lib/settings/save';
 import { SettingsField, SettingsInput, SettingsSelect } from '../settings-field';
-import { copyToClipboard } from './clipboard';
+import { copyToClipboard } from '../clipboard';
 import { STAFF_TRY_AGAIN } from './staff-action';
 
 /**
