@@ -36,6 +36,11 @@ const BUILT_SCREENS = new Set([
   '/dashboard/settings/locations',
   '/dashboard/customers',
   '/dashboard/settings/staff',
+  '/dashboard/settings/profile',
+  '/dashboard/settings/security',
+  '/dashboard/settings/privacy',
+  '/dashboard/settings/widget',
+  '/dashboard/settings/utility-cis',
 ]);
 
 /** Screens that name the document themselves while they are open. */

@@ -18,6 +18,12 @@ describe('staff calls', () => {
     ['revokeStaffInvite', (api) => api.revokeStaffInvite('i1'), { method: 'POST' }],
     ['changeStaffRole', (api) => api.changeStaffRole('m1', 'manager'), { method: 'PATCH', json: { role: 'manager' } }],
     ['removeStaff', (api) => api.removeStaff('m1'), { method: 'DELETE' }],
+    [
+      'scheduleAccountDeletion',
+      (api) => api.scheduleAccountDeletion({ reason: 'x' }),
+      { method: 'POST', json: { reason: 'x' } },
+    ],
+    ['cancelAccountDeletion', (api) => api.cancelAccountDeletion(), { method: 'DELETE' }],
     ['setStaffOnCall off', (api) => api.setStaffOnCall('m1', false), { method: 'POST', json: { on_call: false } }],
   ]);
 });

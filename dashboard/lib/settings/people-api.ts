@@ -13,5 +13,16 @@ export function peopleApi(apiFetch: ApiFetch) {
     removeStaff: <T = unknown>(id: string) => apiFetch<T>(`${D}/staff/${seg(id)}`, del),
     setStaffOnCall: <T = unknown>(id: string, onCall: boolean) =>
       apiFetch<T>(`${D}/staff/${seg(id)}/on-call`, post({ on_call: onCall })),
+    accountDeletion: <T = unknown>() => apiFetch<T>(`${D}/account/delete`),
+    scheduleAccountDeletion: <T = unknown>(body: { reason?: string }) => apiFetch<T>(`${D}/account/delete`, post(body)),
+    widgetConfig: <T = unknown>() => apiFetch<T>(`${D}/widget/config`),
+    saveWidgetConfig: <T = unknown>(body: Record<string, unknown>) =>
+      apiFetch<T>(`${D}/widget/config`, withBody('PUT', body)),
+    saveUtilityConnector: <T = unknown>(body: Record<string, unknown>) =>
+      apiFetch<T>(`${D}/utility-cis`, withBody('PUT', body)),
+    testUtilityConnector: <T = unknown>() => apiFetch<T>(`${D}/utility-cis/test`, post()),
+    importUtilityCsv: <T = unknown>(kind: 'accounts' | 'outages', csvText: string) =>
+      apiFetch<T>(`${D}/utility-cis/csv`, post({ kind, csv_text: csvText })),
+    cancelAccountDeletion: <T = unknown>() => apiFetch<T>(`${D}/account/delete`, del),
   };
 }
