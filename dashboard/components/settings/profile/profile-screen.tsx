@@ -4,7 +4,6 @@ import { useState, type FormEvent } from 'react';
 import useSWR from 'swr';
 import { Button } from '@/components/ui/button';
 import { SectionCard } from '@/components/ui/card';
-import { PageState } from '@/components/ui/page-state';
 import { useToast } from '@/components/ui/toast';
 import { api } from '@/lib/api';
 import { fetchKey } from '@/lib/fetch-key';
@@ -12,6 +11,7 @@ import { PROFILE_KEY, profileBody, roleText, userProfile, type ProfileForm } fro
 import { saveErrorToast, SAVING_LABEL } from '@/lib/settings/save';
 import { SettingsField, SettingsInput } from '../settings-field';
 import { SettingsPageShell } from '../settings-page-shell';
+import { SettingsReadState } from '../settings-read-state';
 import { SettingsToggleRow } from '../toggle-switch';
 import { useBusyAction } from '../use-busy-action';
 import { PasswordCard } from './password-card';
@@ -27,17 +27,12 @@ export function ProfileScreen() {
   const read = useSWR(PROFILE_KEY, fetchKey, { revalidateOnFocus: false, shouldRetryOnError: false });
   if (read.data === undefined) {
     return (
-      <SettingsPageShell {...SHELL}>
-        {read.error ? (
-          <PageState
-            kind="error"
-            title="Couldn't load your profile"
-            action={<Button onClick={() => void read.mutate()}>Try again</Button>}
-          />
-        ) : (
-          <PageState kind="loading" />
-        )}
-      </SettingsPageShell>
+      <SettingsReadState
+        shell={SHELL}
+        failed={Boolean(read.error)}
+        errorTitle="Couldn't load your profile"
+        onRetry={() => void read.mutate()}
+      />
     );
   }
   const profile = userProfile(read.data);

@@ -3,9 +3,7 @@
 import { useState } from 'react';
 import useSWR, { useSWRConfig } from 'swr';
 import { useUser } from '@/components/auth/use-auth-store';
-import { Button } from '@/components/ui/button';
 import { SectionCard } from '@/components/ui/card';
-import { PageState } from '@/components/ui/page-state';
 import { useToast } from '@/components/ui/toast';
 import { api } from '@/lib/api';
 import { fetchKey } from '@/lib/fetch-key';
@@ -15,6 +13,7 @@ import { requireMfaToast } from '@/lib/settings/sign-in-security';
 import { SETTINGS_KEY } from '@/lib/settings/types';
 import { SettingsAdvanced } from '../settings-advanced';
 import { SettingsPageShell } from '../settings-page-shell';
+import { SettingsReadState } from '../settings-read-state';
 import { SettingsToggleRow } from '../toggle-switch';
 import { useBusyAction } from '../use-busy-action';
 import { useDashboardSettings } from '../use-dashboard-settings';
@@ -36,17 +35,12 @@ export function SecurityScreen() {
   const busy = useBusyAction();
   if (read.data === undefined) {
     return (
-      <SettingsPageShell {...SHELL}>
-        {read.error ? (
-          <PageState
-            kind="error"
-            title="Couldn't load your sign-in settings"
-            action={<Button onClick={() => void read.mutate()}>Try again</Button>}
-          />
-        ) : (
-          <PageState kind="loading" />
-        )}
-      </SettingsPageShell>
+      <SettingsReadState
+        shell={SHELL}
+        failed={Boolean(read.error)}
+        errorTitle="Couldn't load your sign-in settings"
+        onRetry={() => void read.mutate()}
+      />
     );
   }
   const profile = userProfile(read.data);

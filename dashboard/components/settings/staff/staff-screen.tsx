@@ -6,11 +6,11 @@ import { useUser } from '@/components/auth/use-auth-store';
 import { Button } from '@/components/ui/button';
 import { SectionCard } from '@/components/ui/card';
 import { EmptyStateCard } from '@/components/ui/empty-state-card';
-import { PageState } from '@/components/ui/page-state';
 import { canManageStaff, OWNER_ONLY_BODY, OWNER_ONLY_TITLE } from '@/lib/auth';
 import { fetchKey } from '@/lib/fetch-key';
 import { membersSubtitle, STAFF_KEY, staffOverview } from '@/lib/settings/staff';
 import { SettingsPageShell } from '../settings-page-shell';
+import { SettingsReadState } from '../settings-read-state';
 import { AboutRoles } from './about-roles';
 import { InviteDialog } from './invite-dialog';
 import { InviteRow } from './invite-row';
@@ -41,17 +41,12 @@ function StaffOverviewScreen({ viewerRole }: { viewerRole: string | null }) {
 
   if (read.data === undefined) {
     return (
-      <SettingsPageShell {...SHELL}>
-        {read.error ? (
-          <PageState
-            kind="error"
-            title="Couldn't load your team"
-            action={<Button onClick={() => void read.mutate()}>Try again</Button>}
-          />
-        ) : (
-          <PageState kind="loading" />
-        )}
-      </SettingsPageShell>
+      <SettingsReadState
+        shell={SHELL}
+        failed={Boolean(read.error)}
+        errorTitle="Couldn't load your team"
+        onRetry={() => void read.mutate()}
+      />
     );
   }
   const overview = staffOverview(read.data);
