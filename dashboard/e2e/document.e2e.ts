@@ -64,6 +64,12 @@ const BUILT_SCREENS = new Set([
   '/dashboard/settings/deep-dive',
   '/dashboard/settings/marketing',
   '/dashboard/settings/niche',
+  '/dashboard/settings/staff',
+  '/dashboard/settings/profile',
+  '/dashboard/settings/security',
+  '/dashboard/settings/privacy',
+  '/dashboard/settings/widget',
+  '/dashboard/settings/utility-cis',
 ]);
 
 /** Screens that name the document themselves while they are open. */

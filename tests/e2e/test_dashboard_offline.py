@@ -841,6 +841,17 @@ class OfflineCampaigns(app.WithKeyring):
 class OfflineMoneyScreens(app.WithKeyring):
     """The customer payments and billing screens of a new user on the embedded default: the Stripe form with
     payments off, the demo plan with no subscription or invoices, and the billing portal refused with its reason."""
+PEOPLE_CLICK = """
+const scope = arguments[0] ? document.querySelector(arguments[0]) : document;
+const button = scope && [...scope.querySelectorAll('button')].find(b => b.textContent.trim() === arguments[1]);
+if (button) button.click();
+return !!button;
+"""
+PEOPLE_TOASTS = "return [...document.querySelectorAll('[data-toast-region] [role=status] p:first-child')].map(p => p.textContent)"
+
+
+class OfflinePeopleScreens(app.WithKeyring):
+    """The screens about the team and the account of a new user on the embedded default."""
 
     def signed_in(self):
         session = self.drive().session
@@ -1132,6 +1143,85 @@ class OfflineMarketingAndNiche(app.WithKeyring):
         self.assertEqual(session.execute(
             "return document.querySelector('select[aria-label=\"Pick a secondary profession\"]').value"), "")
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+        # The guided tour of a new user would lie over the page.
+        session.execute(HOME_FINISH_TOUR)
+        return session
+
+    def press(self, session, text, scope=None):
+        self.assertTrue(session.execute(PEOPLE_CLICK, scope, text), f"no button {text!r}")
+
+    def open_screen(self, session, screen):
+        session.navigate(f"app://localhost/dashboard/settings/{screen}/")
+        session.wait_for(f"return !!document.querySelector('[data-screen=settings-{screen}]')", timeout=30)
+
+    def test_the_staff_screen_lists_the_owner_and_an_invite_by_link_is_listed_as_pending(self):
+        session = self.signed_in()
+        self.open_screen(session, "staff")
+        you = session.execute("return document.querySelector('li[data-member]').textContent")
+        self.assertIn("You", you)
+        self.assertIn("Owner", you)
+        self.assertIn("1 member can sign in.", session.execute("return document.body.textContent"))
+        self.press(session, "Invite teammate")
+        session.wait_for("return !!document.querySelector('[role=dialog] input[type=email]')", timeout=10)
+        session.type_into("[role=dialog] input[type=email]", "kim@example.com")
+        self.press(session, "Send invite", "[role=dialog]")
+        link = session.wait_for("return document.querySelector('[data-invite-link] code')?.textContent", timeout=20)
+        self.assertIn("/invite/", link)
+        self.press(session, "Done", "[role=dialog]")
+        invite = session.wait_for("return document.querySelector('li[data-invite]')?.textContent", timeout=20)
+        self.assertIn("kim@example.com", invite)
+        self.assertIn("Pending", invite)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+    def test_profile_and_security_read_the_demo_owner_and_the_authenticator_rule_is_kept(self):
+        session = self.signed_in()
+        self.open_screen(session, "profile")
+        self.assertEqual(session.execute("return document.querySelector('[data-role]').textContent"), "Owner")
+        self.open_screen(session, "security")
+        heading = session.wait_for("return document.querySelector('[data-mfa] h3')?.textContent", timeout=20)
+        self.assertEqual(heading, "Two-factor is off for your login.")
+        toggle = "[role=switch][aria-label='Require authenticator for everyone']"
+        session.wait_for(f"return !!document.querySelector(\"{toggle}\")", timeout=20)
+        session.execute(f"document.querySelector(\"{toggle}\").click()")
+        titles = session.wait_for(f"const t = ({PEOPLE_TOASTS[7:]}); return t.length > 0 && t", timeout=20)
+        self.assertIn("Everyone on this account must use an authenticator", titles)
+        self.open_screen(session, "security")
+        checked = session.wait_for(f"return document.querySelector(\"{toggle}\")?.getAttribute('aria-checked')",
+                                   timeout=20)
+        self.assertEqual(checked, "true")
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+    def test_privacy_schedules_and_cancels_a_deletion_and_the_export_needs_the_service(self):
+        session = self.signed_in()
+        self.open_screen(session, "privacy")
+        session.wait_for("return document.querySelector('[data-deletion=none]')?.textContent.includes('30-day')",
+                         timeout=20)
+        self.press(session, "Download my data")
+        titles = session.wait_for(f"const t = ({PEOPLE_TOASTS[7:]}); return t.length > 0 && t", timeout=20)
+        self.assertIn("Couldn't build export", titles)
+        self.press(session, "Delete account…")
+        session.wait_for("return !!document.querySelector('[role=dialog] input[autocomplete=off]')", timeout=10)
+        session.type_into("[role=dialog] input[autocomplete=off]", "delete")
+        self.press(session, "Schedule deletion", "[role=dialog]")
+        pending = session.wait_for("return document.querySelector('[data-deletion=pending]')?.textContent", timeout=20)
+        self.assertIn("Account deletion scheduled", pending)
+        self.press(session, "Cancel deletion")
+        session.wait_for("return !!document.querySelector('[data-deletion=none]')", timeout=20)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+    def test_the_widget_shows_the_demo_business_and_the_utility_connector_its_failed_read(self):
+        session = self.signed_in()
+        self.open_screen(session, "widget")
+        name = session.wait_for("return document.querySelector('[data-preview-header]')?.textContent", timeout=20)
+        # The header holds the name's initial and the workspace name read from the offline record.
+        self.assertGreater(len(name.strip()), 1, name)
+        copy = "[...document.querySelectorAll('button')].find(b => b.textContent === 'Copy chat button')"
+        self.assertFalse(session.execute(f"return {copy}.disabled"))
+        session.navigate("app://localhost/dashboard/settings/utility-cis/")
+        heading = session.wait_for(
+            "const h = [...document.querySelectorAll('h2, h3')].find(h => h.textContent === "
+            "\"Couldn't load the connector\"); return h && h.textContent", timeout=30)
+        self.assertEqual(heading, "Couldn't load the connector")
 
 
 if __name__ == "__main__":

@@ -29,6 +29,7 @@ import { billingApi } from '../billing/api';
 import { ticketsApi } from '../tickets/api';
 import { ticketingApi } from '../settings/ticketing-api';
 import { adminApi } from '../admin/api';
+import { peopleApi } from '../settings/people-api';
 import type { ApiFetch } from './request-options';
 
 export interface ApiMethodDeps {
@@ -69,6 +70,7 @@ export function apiAreas({ apiFetch, uploadChatterboxClone, contentCache }: ApiM
     tickets: ticketsApi(apiFetch),
     ticketing: ticketingApi(apiFetch),
     admin: adminApi(apiFetch),
+    people: peopleApi(apiFetch),
   };
 }
 
@@ -105,6 +107,7 @@ export function createApi(deps: ApiMethodDeps) {
     ...areas.tickets,
     ...areas.ticketing,
     ...areas.admin,
+    ...areas.people,
   };
 }
 

@@ -31,17 +31,28 @@ export function offeredFileName(disposition: string | null): string | null {
 }
 
 /** Requests `/v1/dashboard/export/<kind>.csv` with the filters that have a value, and saves the reply. */
-export async function exportCsvWith(
+export function exportCsvWith(
   deps: ExportCsvDeps,
   kind: ExportKind,
   filters: Readonly<Record<string, ListQueryValue>> = {},
 ): Promise<void> {
+  return downloadFromService(deps, `/v1/dashboard/export/${kind}.csv${listQuery(filters)}`, `ruvo-${kind}.csv`);
+}
+
+/**
+ * Requests a file of the API service at `path` and saves it under the name the reply offers, else `fallbackName`.
+ * A failed reply fails with its text, or "HTTP <status>" when it has none.
+ */
+export async function downloadFromService(deps: ExportCsvDeps, path: string, fallbackName: string): Promise<void> {
   const { token, cookieSession } = deps.session();
   if (!token && !cookieSession) throw new Error(EXPORT_SIGNED_OUT);
   if (!deps.isOnline()) throw new Error(EXPORT_NEEDS_SERVICE);
-  const url = `${deps.apiBase()}/v1/dashboard/export/${kind}.csv${listQuery(filters)}`;
   const auth = deps.authHeaders('GET', token);
-  const response = await deps.fetch(url, { method: 'GET', headers: auth.headers, credentials: auth.credentials });
+  const response = await deps.fetch(`${deps.apiBase()}${path}`, {
+    method: 'GET',
+    headers: auth.headers,
+    credentials: auth.credentials,
+  });
   if (!response.ok) {
     const text = (await response.text().catch(() => '')).trim();
     throw new Error(text || `HTTP ${response.status}`);
@@ -50,5 +61,5 @@ export async function exportCsvWith(
     throw new Error(EXPORT_NEEDS_SERVICE);
   }
   const file = await response.blob();
-  deps.save(file, offeredFileName(response.headers.get('content-disposition')) ?? `ruvo-${kind}.csv`);
+  deps.save(file, offeredFileName(response.headers.get('content-disposition')) ?? fallbackName);
 }

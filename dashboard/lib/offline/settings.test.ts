@@ -343,3 +343,12 @@ describe('the texting overview mode', () => {
     expect(call(load(world), 'GET', '/v1/dashboard/texting').mode).toBe(reported);
   });
 });
+
+describe('the sign-in security switch', () => {
+  it.each([true, false])('keeps require_mfa %s across a reload and ignores a value of another kind', (on) => {
+    const world = makeWorld();
+    call(load(world), 'PATCH', SETTINGS, { require_mfa: on });
+    call(load(world), 'PATCH', SETTINGS, { require_mfa: 'yes' });
+    expect(call(load(world), 'GET', SETTINGS).settings.require_mfa).toBe(on);
+  });
+});

@@ -41,6 +41,7 @@ const KEPT_BOOLEANS = [
   'call_recording_enabled',
   'call_recording_disclosure',
   'owner_summary_email_enabled',
+  'require_mfa',
 ] as const;
 
 /** Optional texts: trimmed, and a blank or null clears the value. */

@@ -33,6 +33,7 @@ function workspaceSettings(context: BackendContext, stored: JsonObject, mode: st
     transfer_keywords: [...asList(stored.transfer_keywords)],
     screening_mode: textOrDefault(stored.screening_mode, 'screen'),
     lookup_screening_enabled: onlyTrue(stored.lookup_screening_enabled),
+    require_mfa: onlyTrue(stored.require_mfa),
     voice_call_memory_enabled: onlyTrue(stored.voice_call_memory_enabled),
     voice_clone_live_calls_enabled: onlyTrue(stored.voice_clone_live_calls_enabled),
     voice_gender: orNull(stored.voice_gender),

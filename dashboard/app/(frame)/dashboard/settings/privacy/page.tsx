@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { PrivacyScreen } from '@/components/settings/privacy/privacy-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-privacy" />;
+  return <PrivacyScreen />;
 }

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { ProfileScreen } from '@/components/settings/profile/profile-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-profile" />;
+  return <ProfileScreen />;
 }

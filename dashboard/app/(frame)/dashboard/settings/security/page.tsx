@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { SecurityScreen } from '@/components/settings/security/security-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-security" />;
+  return <SecurityScreen />;
 }

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { StaffScreen } from '@/components/settings/staff/staff-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-staff" />;
+  return <StaffScreen />;
 }

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { UtilityCisScreen } from '@/components/settings/utility-cis/utility-cis-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-utility-cis" />;
+  return <UtilityCisScreen />;
 }

@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { WidgetScreen } from '@/components/settings/widget/widget-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-widget" />;
+  return <WidgetScreen />;
 }
