@@ -746,112 +746,15 @@ class OfflineLifelikeVoice(app.WithKeyring):
                          ".textContent.includes('Ruvo is using your cloned voice for previews.')", timeout=20)
         toasts = session.execute(VOICE_TOASTS)
         self.assertIn("Voice sample uploaded / Chatterbox is now using your cloned voice on every call.", toasts)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
 
 SCREEN_TEXT = "return document.querySelector(arguments[0])?.textContent || ''"
 
 
 class InsightsScreensBase(app.WithKeyring):
     """Signs a new user in on the embedded default with the guided tour put away, and opens screens by address."""
-QUOTE_DIALOG = "[...document.querySelectorAll('[role=dialog]')].find(d => d.textContent.includes('Create and send'))"
-
-
-class OfflineQuotes(app.WithKeyring):
-    """The quotes screen of a new user on the embedded default: no quotes yet, and the new-quote dialog offers the
-    demo customers and the price list."""
-
-    def test_the_first_use_state_and_the_dialog_with_the_demo_customers(self):
-        session = self.drive().session
-        OfflineDefault.sign_in(self, session)
-        session.navigate("app://localhost/dashboard/quotes/")
-        session.wait_for("return !!document.querySelector('[data-screen=quotes]')"
-                         " && document.body.textContent.includes('No quotes yet')", timeout=30)
-        # Clicked from the page's script: a new user's guided tour lies over the page.
-        session.execute("[...document.querySelectorAll('[data-screen=quotes] button')]"
-                        ".find(b => b.textContent.trim() === 'Write a quote').click()")
-        options = session.wait_for(
-            f"const d = {QUOTE_DIALOG}; const o = d && [...d.querySelectorAll('select')[0].options]"
-            ".map(o => o.textContent); return o && o.length > 1 && o", timeout=30)
-        self.assertEqual(options[0], "Select…")
-        for name in DEMO_CUSTOMERS:
-            self.assertIn(name, options)
-        services = session.execute(f"return [...({QUOTE_DIALOG}).querySelectorAll('select')[1].options]"
-                                   ".map(o => o.textContent)")
-        self.assertEqual(services[0], "Custom line…")
-        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
-
-
-
-class OfflinePublicPages(app.WithKeyring):
-    """The customer's pages on the embedded default: the offline back end knows no link token, so the portal says
-    the link is not valid at once and a review cannot be stored; neither waits for a service that is not there."""
-
-    def test_the_portal_says_the_link_is_invalid_and_the_review_page_reports_the_refusal(self):
-        session = self.drive().session
-        OfflineDefault.sign_in(self, session)
-        session.navigate("app://localhost/portal/")
-        session.wait_for("return document.body.textContent.includes('Missing portal link')", timeout=30)
-        session.navigate("app://localhost/portal/?t=demo-link")
-        session.wait_for("return document.body.textContent.includes(\"This link isn't valid\")", timeout=30)
-        self.assertIsNone(session.execute("return document.querySelector('nav a[href]')"))
-        session.navigate("app://localhost/review/?t=demo-link")
-        session.wait_for("return !!document.querySelector('[data-screen=review] textarea')", timeout=30)
-        session.execute("""
-            const box = document.querySelector('[data-screen=review] textarea');
-            Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set.call(box, 'Great work.');
-            box.dispatchEvent(new Event('input', { bubbles: true }));""")
-        session.wait_for("return document.querySelector('[data-screen=review] textarea').value === 'Great work.'",
-                         timeout=10)
-        session.execute("document.querySelector('[data-screen=review] button[type=submit]').click()")
-        titles = session.wait_for(f"const t = ({TOAST_TITLES[7:]}); return t.length > 0 && t", timeout=30)
-        self.assertIn("Couldn't submit the review", titles)
-        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
-
-
-
-def click_text(session, scope, text):
-    session.execute("[...document.querySelectorAll(arguments[0] + ' button')]"
-                    ".find(b => b.textContent.trim() === arguments[1]).click()", scope, text)
-
-
-class OfflineCampaigns(app.WithKeyring):
-    """The campaigns screen of a new user on the embedded default: nothing sent yet, seasonal drafts turned on in
-    the stored settings, and drafting refused by the offline back end with its reason."""
-
-    def test_the_first_use_state_turning_seasonal_drafts_on_and_the_refused_drafting(self):
-        session = self.drive().session
-        OfflineDefault.sign_in(self, session)
-        session.navigate("app://localhost/dashboard/campaigns/")
-        session.wait_for("return !!document.querySelector('[data-screen=campaigns] [data-composer=name]')"
-                         " && document.body.textContent.includes('No emails sent yet')", timeout=30)
-        session.wait_for("return document.body.textContent.includes('Seasonal drafts are off')", timeout=30)
-        # Clicked from the page's script: a new user's guided tour lies over the page.
-        click_text(session, "[data-seasonal]", "Turn on seasonal drafts")
-        session.wait_for("return document.body.textContent.includes('No seasonal drafts right now')", timeout=30)
-        self.assertIn("Seasonal drafts are on", session.execute(TOAST_TITLES))
-        session.execute("[...document.querySelectorAll('[data-seasonal] button')]"
-                        ".find(b => b.textContent.trim() === 'Draft upcoming moments').click()")
-        titles = session.wait_for(
-            f"const t = ({TOAST_TITLES[7:]}); return t.includes(\"Couldn't draft seasonal campaigns\") && t",
-            timeout=30)
-        self.assertIn("Couldn't draft seasonal campaigns", titles)
-        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
-
-
-
-class OfflineMoneyScreens(app.WithKeyring):
-    """The customer payments and billing screens of a new user on the embedded default: the Stripe form with
-    payments off, the demo plan with no subscription or invoices, and the billing portal refused with its reason."""
-PEOPLE_CLICK = """
-const scope = arguments[0] ? document.querySelector(arguments[0]) : document;
-const button = scope && [...scope.querySelectorAll('button')].find(b => b.textContent.trim() === arguments[1]);
-if (button) button.click();
-return !!button;
-"""
-PEOPLE_TOASTS = "return [...document.querySelectorAll('[data-toast-region] [role=status] p:first-child')].map(p => p.textContent)"
-
-
-class OfflinePeopleScreens(app.WithKeyring):
-    """The screens about the team and the account of a new user on the embedded default."""
 
     def signed_in(self):
         session = self.drive().session
@@ -960,6 +863,102 @@ class OfflineSetupLinks(InsightsScreensBase):
         self.wait_for_text(session, "settings-onboarding", "Review setup wizard")
         text = self.open_screen(session, "/dashboard/settings/financing/", "settings-financing")
         self.assertIn("This page is retired.", text)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+QUOTE_DIALOG = "[...document.querySelectorAll('[role=dialog]')].find(d => d.textContent.includes('Create and send'))"
+
+
+class OfflineQuotes(app.WithKeyring):
+    """The quotes screen of a new user on the embedded default: no quotes yet, and the new-quote dialog offers the
+    demo customers and the price list."""
+
+    def test_the_first_use_state_and_the_dialog_with_the_demo_customers(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/quotes/")
+        session.wait_for("return !!document.querySelector('[data-screen=quotes]')"
+                         " && document.body.textContent.includes('No quotes yet')", timeout=30)
+        # Clicked from the page's script: a new user's guided tour lies over the page.
+        session.execute("[...document.querySelectorAll('[data-screen=quotes] button')]"
+                        ".find(b => b.textContent.trim() === 'Write a quote').click()")
+        options = session.wait_for(
+            f"const d = {QUOTE_DIALOG}; const o = d && [...d.querySelectorAll('select')[0].options]"
+            ".map(o => o.textContent); return o && o.length > 1 && o", timeout=30)
+        self.assertEqual(options[0], "Select…")
+        for name in DEMO_CUSTOMERS:
+            self.assertIn(name, options)
+        services = session.execute(f"return [...({QUOTE_DIALOG}).querySelectorAll('select')[1].options]"
+                                   ".map(o => o.textContent)")
+        self.assertEqual(services[0], "Custom line…")
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+
+class OfflinePublicPages(app.WithKeyring):
+    """The customer's pages on the embedded default: the offline back end knows no link token, so the portal says
+    the link is not valid at once and a review cannot be stored; neither waits for a service that is not there."""
+
+    def test_the_portal_says_the_link_is_invalid_and_the_review_page_reports_the_refusal(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/portal/")
+        session.wait_for("return document.body.textContent.includes('Missing portal link')", timeout=30)
+        session.navigate("app://localhost/portal/?t=demo-link")
+        session.wait_for("return document.body.textContent.includes(\"This link isn't valid\")", timeout=30)
+        self.assertIsNone(session.execute("return document.querySelector('nav a[href]')"))
+        session.navigate("app://localhost/review/?t=demo-link")
+        session.wait_for("return !!document.querySelector('[data-screen=review] textarea')", timeout=30)
+        session.execute("""
+            const box = document.querySelector('[data-screen=review] textarea');
+            Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set.call(box, 'Great work.');
+            box.dispatchEvent(new Event('input', { bubbles: true }));""")
+        session.wait_for("return document.querySelector('[data-screen=review] textarea').value === 'Great work.'",
+                         timeout=10)
+        session.execute("document.querySelector('[data-screen=review] button[type=submit]').click()")
+        titles = session.wait_for(f"const t = ({TOAST_TITLES[7:]}); return t.length > 0 && t", timeout=30)
+        self.assertIn("Couldn't submit the review", titles)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+
+def click_text(session, scope, text):
+    session.execute("[...document.querySelectorAll(arguments[0] + ' button')]"
+                    ".find(b => b.textContent.trim() === arguments[1]).click()", scope, text)
+
+
+class OfflineCampaigns(app.WithKeyring):
+    """The campaigns screen of a new user on the embedded default: nothing sent yet, seasonal drafts turned on in
+    the stored settings, and drafting refused by the offline back end with its reason."""
+
+    def test_the_first_use_state_turning_seasonal_drafts_on_and_the_refused_drafting(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/campaigns/")
+        session.wait_for("return !!document.querySelector('[data-screen=campaigns] [data-composer=name]')"
+                         " && document.body.textContent.includes('No emails sent yet')", timeout=30)
+        session.wait_for("return document.body.textContent.includes('Seasonal drafts are off')", timeout=30)
+        # Clicked from the page's script: a new user's guided tour lies over the page.
+        click_text(session, "[data-seasonal]", "Turn on seasonal drafts")
+        session.wait_for("return document.body.textContent.includes('No seasonal drafts right now')", timeout=30)
+        self.assertIn("Seasonal drafts are on", session.execute(TOAST_TITLES))
+        session.execute("[...document.querySelectorAll('[data-seasonal] button')]"
+                        ".find(b => b.textContent.trim() === 'Draft upcoming moments').click()")
+        titles = session.wait_for(
+            f"const t = ({TOAST_TITLES[7:]}); return t.includes(\"Couldn't draft seasonal campaigns\") && t",
+            timeout=30)
+        self.assertIn("Couldn't draft seasonal campaigns", titles)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+
+class OfflineMoneyScreens(app.WithKeyring):
+    """The customer payments and billing screens of a new user on the embedded default: the Stripe form with
+    payments off, the demo plan with no subscription or invoices, and the billing portal refused with its reason."""
+
+    def signed_in(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
         return session
 
     def test_customer_payments_shows_the_form_with_payments_off(self):
@@ -1001,232 +1000,7 @@ class OfflineReferrals(app.WithKeyring):
         figures = session.execute("return [...document.querySelectorAll('[data-figure] dd:first-of-type')]"
                                   ".map(d => d.textContent)")
         self.assertEqual(figures, ["0", "0", "0", "0"])
-
-BUILDER_QUESTION = "return document.querySelector('[data-builder-step] h3')?.textContent"
-# Sets a builder field found by its label, the way typing or choosing would.
-SET_BUILDER_FIELD = """
-const [name, value] = arguments;
-const label = [...document.querySelectorAll('[data-site-builder] label')]
-  .find((l) => l.querySelector('span')?.textContent === name);
-const el = label.querySelector('input, select');
-const proto = el instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype;
-Object.getOwnPropertyDescriptor(proto, 'value').set.call(el, value);
-el.dispatchEvent(new Event(el instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }));
-"""
-PRESS_BUILDER_BUTTON = """
-[...document.querySelectorAll('[data-site-builder] button')].find((b) => b.textContent.trim() === arguments[0]).click();
-"""
-PACK_PAGES = "return [...document.querySelectorAll('[data-pack-page]')].map((p) => p.getAttribute('data-pack-page'))"
-
-
-def press_builder(session, name, then):
-    session.execute(PRESS_BUILDER_BUTTON, name)
-    session.wait_for(f"return ({BUILDER_QUESTION[7:]}) === {json.dumps(then)}", timeout=30)
-
-
-def write_starter_pages(test, session):
-    """Signs in with the demo account and writes the starter pages through the builder; gives the pages shown."""
-    OfflineDefault.sign_in(test, session)
-    session.navigate("app://localhost/dashboard/content/")
-    test.assertEqual(session.wait_for(BUILDER_QUESTION, timeout=30), "What’s the shop called, and what do you do?")
-    test.assertIn("Build your site.", session.execute("return document.body.innerText"))
-    session.execute(SET_BUILDER_FIELD, "Business name", "Bright Pipes Plumbing")
-    session.execute(SET_BUILDER_FIELD, "Trade", "plumbing")
-    press_builder(session, "Next", "Where do you work?")
-    session.execute(SET_BUILDER_FIELD, "Main city", "Denver")
-    press_builder(session, "Next", "What should the site feel like?")
-    for then in ["Which colors feel like you?", "Which pages do you want?", "What should the big button do?",
-                 "Got a logo or a couple of job photos?", "Look good?"]:
-        press_builder(session, "Skip", then)
-    session.execute(PRESS_BUILDER_BUTTON, "Generate site")
-    return session.wait_for(f"const pages = ({PACK_PAGES[7:]}); return pages.length > 0 && pages", timeout=30)
-
-
-class OfflineWebsite(app.WithKeyring):
-    """The Website screen of a new user on the embedded default: the builder opens on its first question, and the
-    starter pages are written from the owner's answers without the service."""
-
-    def test_the_builder_writes_the_starter_pages_from_the_answers(self):
-        session = self.drive().session
-        pages = write_starter_pages(self, session)
-        self.assertEqual(pages, ["homepage_hero", "services", "faq", "about", "service_areas"])
-        self.assertIn("Your pages are ready.", session.execute("return document.body.innerText"))
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
-
-
-class OfflineWebsitePublishing(app.WithKeyring):
-    """The publishing panel of the written pages on the embedded default: WordPress connects offline without the
-    password being kept, and pushing the page, which only the service can do, fails at once in the panel."""
-
-    def test_wordpress_connects_offline_and_a_push_fails_promptly(self):
-        session = self.drive().session
-        write_starter_pages(self, session)
-        session.execute(PRESS_BUILDER_BUTTON, "Publish")
-        session.wait_for("return !!document.querySelector('[data-wordpress-connect]')", timeout=30)
-        session.execute(SET_BUILDER_FIELD, "Site URL", "https://brightpipes.example")
-        session.execute(SET_BUILDER_FIELD, "WordPress username", "owner")
-        session.execute(SET_BUILDER_FIELD, "Application password", "abcd efgh ijkl")
-        session.execute(PRESS_BUILDER_BUTTON, "Connect WordPress")
-        message = session.wait_for(
-            "return document.querySelector('[data-wordpress-state=connected] p')?.textContent", timeout=30)
-        self.assertEqual(message, "Connected to https://brightpipes.example as owner. Push creates a draft — "
-                                  "nothing goes live until you say so.")
-        self.assertNotIn("abcd efgh ijkl", session.execute("return JSON.stringify({...localStorage})"))
-        session.execute(PRESS_BUILDER_BUTTON, "Push as draft")
-        alert = session.wait_for("return document.querySelector('[data-publish-panel] [role=alert]')?.textContent",
-                                 timeout=30)
-        self.assertTrue(alert.strip(), alert)
-# Clicks the button of the screen whose text is the given one.
-DEEP_DIVE_CLICK = """
-const button = [...document.querySelectorAll('[data-screen] button')].find(b => b.textContent.trim() === arguments[0]);
-button.click();
-"""
-# Types into the screen's first text area the way typing would.
-DEEP_DIVE_ANSWER = """
-const area = document.querySelector('[data-screen] textarea');
-Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set.call(area, arguments[0]);
-area.dispatchEvent(new Event('input', { bubbles: true }));
-"""
-DEEP_DIVE_HEADING = "return document.querySelector('[data-screen] h2')?.textContent"
-
-
-class OfflineDeepDive(app.WithKeyring):
-    """The profession interview of a new user on the embedded default: asked, answered and reviewed offline."""
-
-    def test_the_interview_asks_the_first_topic_and_an_answer_becomes_an_item_to_review(self):
-        session = OfflineSettingsScreens.signed_in(self).session
-        session.navigate("app://localhost/dashboard/settings/deep-dive/")
-        session.wait_for(f"{DEEP_DIVE_HEADING} === 'Most common job end to end'", timeout=30)
-        self.assertIn("Part 1 of 3, 1 of 10 topics", session.execute("return document.body.textContent"))
-        session.execute(DEEP_DIVE_ANSWER, "The customer calls, we ask about the leak, book a visit and fix it the "
-                                          "same day with a written quote first.")
-        session.wait_for("return !document.querySelector('[data-screen] button[type=submit]').disabled", timeout=10)
-        session.execute(DEEP_DIVE_CLICK, "Save answer")
-        session.wait_for(f"{DEEP_DIVE_HEADING} === 'Questions customers always ask'", timeout=30)
-        session.execute(DEEP_DIVE_CLICK, "Review what Ruvo learned")
-        card = session.wait_for("return document.querySelector('[data-deep-dive-item]')?.textContent", timeout=30)
-        self.assertIn("Most common job end to end", card)
-        self.assertIn("Needs approval", card)
-        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
-
-
-
-SWITCH_STATE = ("return document.querySelector(`[role=switch][aria-label=\"${arguments[0]}\"]`)"
-                "?.getAttribute('aria-checked')")
-
-
-class OfflineMarketingAndNiche(app.WithKeyring):
-    """The competitor and seasonal switches and the knowledge pack of a new user on the embedded default."""
-
-    def test_a_flipped_switch_is_saved_offline_and_read_back_after_a_reload(self):
-        session = OfflineSettingsScreens.signed_in(self).session
-        screen = "app://localhost/dashboard/settings/marketing/"
-        session.navigate(screen)
-        session.wait_for("return document.querySelectorAll('[data-screen=settings-marketing] [role=switch]').length"
-                         " === 3", timeout=30)
-        self.assertEqual(session.execute(SWITCH_STATE, "Competitor watch"), "false")
-        session.execute("document.querySelector('[role=switch][aria-label=\"Competitor watch\"]').click()")
-        session.wait_for(f"return ({TOAST_TITLES[7:]}).includes('Saved')", timeout=30)
-        session.navigate(screen)
-        session.wait_for("return !!document.querySelector('[data-screen=settings-marketing]')", timeout=30)
-        self.assertEqual(session.execute(SWITCH_STATE, "Competitor watch"), "true")
-        self.assertEqual(session.execute(SWITCH_STATE, "Seasonal campaign drafts"), "false")
-
-    def test_the_knowledge_pack_opens_on_empty_values_when_its_record_needs_the_service(self):
-        session = OfflineSettingsScreens.signed_in(self).session
-        session.navigate("app://localhost/dashboard/settings/niche/")
-        hint = session.wait_for("const p = [...document.querySelectorAll('[data-screen=settings-niche] p')]"
-                                ".find(p => p.textContent.startsWith('Pick your industry')); return p && p.textContent",
-                                timeout=30)
-        self.assertEqual(hint, "Pick your industry so Ruvo uses the right words. Add prices on Business so it can "
-                               "quote list prices.")
-        self.assertEqual(session.execute(
-            "return document.querySelector('select[aria-label=\"Pick a secondary profession\"]').value"), "")
-        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
-        # The guided tour of a new user would lie over the page.
-        session.execute(HOME_FINISH_TOUR)
-        return session
-
-    def press(self, session, text, scope=None):
-        self.assertTrue(session.execute(PEOPLE_CLICK, scope, text), f"no button {text!r}")
-
-    def open_screen(self, session, screen):
-        session.navigate(f"app://localhost/dashboard/settings/{screen}/")
-        session.wait_for(f"return !!document.querySelector('[data-screen=settings-{screen}]')", timeout=30)
-
-    def test_the_staff_screen_lists_the_owner_and_an_invite_by_link_is_listed_as_pending(self):
-        session = self.signed_in()
-        self.open_screen(session, "staff")
-        you = session.execute("return document.querySelector('li[data-member]').textContent")
-        self.assertIn("You", you)
-        self.assertIn("Owner", you)
-        self.assertIn("1 member can sign in.", session.execute("return document.body.textContent"))
-        self.press(session, "Invite teammate")
-        session.wait_for("return !!document.querySelector('[role=dialog] input[type=email]')", timeout=10)
-        session.type_into("[role=dialog] input[type=email]", "kim@example.com")
-        self.press(session, "Send invite", "[role=dialog]")
-        link = session.wait_for("return document.querySelector('[data-invite-link] code')?.textContent", timeout=20)
-        self.assertIn("/invite/", link)
-        self.press(session, "Done", "[role=dialog]")
-        invite = session.wait_for("return document.querySelector('li[data-invite]')?.textContent", timeout=20)
-        self.assertIn("kim@example.com", invite)
-        self.assertIn("Pending", invite)
-        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
-
-    def test_profile_and_security_read_the_demo_owner_and_the_authenticator_rule_is_kept(self):
-        session = self.signed_in()
-        self.open_screen(session, "profile")
-        self.assertEqual(session.execute("return document.querySelector('[data-role]').textContent"), "Owner")
-        self.open_screen(session, "security")
-        heading = session.wait_for("return document.querySelector('[data-mfa] h3')?.textContent", timeout=20)
-        self.assertEqual(heading, "Two-factor is off for your login.")
-        toggle = "[role=switch][aria-label='Require authenticator for everyone']"
-        session.wait_for(f"return !!document.querySelector(\"{toggle}\")", timeout=20)
-        session.execute(f"document.querySelector(\"{toggle}\").click()")
-        titles = session.wait_for(f"const t = ({PEOPLE_TOASTS[7:]}); return t.length > 0 && t", timeout=20)
-        self.assertIn("Everyone on this account must use an authenticator", titles)
-        self.open_screen(session, "security")
-        checked = session.wait_for(f"return document.querySelector(\"{toggle}\")?.getAttribute('aria-checked')",
-                                   timeout=20)
-        self.assertEqual(checked, "true")
-        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
-
-    def test_privacy_schedules_and_cancels_a_deletion_and_the_export_needs_the_service(self):
-        session = self.signed_in()
-        self.open_screen(session, "privacy")
-        session.wait_for("return document.querySelector('[data-deletion=none]')?.textContent.includes('30-day')",
-                         timeout=20)
-        self.press(session, "Download my data")
-        titles = session.wait_for(f"const t = ({PEOPLE_TOASTS[7:]}); return t.length > 0 && t", timeout=20)
-        self.assertIn("Couldn't build export", titles)
-        self.press(session, "Delete account…")
-        session.wait_for("return !!document.querySelector('[role=dialog] input[autocomplete=off]')", timeout=10)
-        session.type_into("[role=dialog] input[autocomplete=off]", "delete")
-        self.press(session, "Schedule deletion", "[role=dialog]")
-        pending = session.wait_for("return document.querySelector('[data-deletion=pending]')?.textContent", timeout=20)
-        self.assertIn("Account deletion scheduled", pending)
-        self.press(session, "Cancel deletion")
-        session.wait_for("return !!document.querySelector('[data-deletion=none]')", timeout=20)
-        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
-
-    def test_the_widget_shows_the_demo_business_and_the_utility_connector_its_failed_read(self):
-        session = self.signed_in()
-        self.open_screen(session, "widget")
-        name = session.wait_for("return document.querySelector('[data-preview-header]')?.textContent", timeout=20)
-        # The header holds the name's initial and the workspace name read from the offline record.
-        self.assertGreater(len(name.strip()), 1, name)
-        copy = "[...document.querySelectorAll('button')].find(b => b.textContent === 'Copy chat button')"
-        self.assertFalse(session.execute(f"return {copy}.disabled"))
-        session.navigate("app://localhost/dashboard/settings/utility-cis/")
-        heading = session.wait_for(
-            "const h = [...document.querySelectorAll('h2, h3')].find(h => h.textContent === "
-            "\"Couldn't load the connector\"); return h && h.textContent", timeout=30)
-        self.assertEqual(heading, "Couldn't load the connector")
-
-
-if __name__ == "__main__":
-    unittest.main()
-
 
 
 def click_button_script(screen, text):
@@ -1343,3 +1117,250 @@ class OfflineOperatorConsole(app.WithKeyring):
         self.assertEqual(session.execute("return sessionStorage.getItem('ruvo-operator-token')"), "any-token")
         self.assertIsNone(session.execute("return localStorage.getItem('ruvo-operator-token')"))
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+
+BUILDER_QUESTION = "return document.querySelector('[data-builder-step] h3')?.textContent"
+# Sets a builder field found by its label, the way typing or choosing would.
+SET_BUILDER_FIELD = """
+const [name, value] = arguments;
+const label = [...document.querySelectorAll('[data-site-builder] label')]
+  .find((l) => l.querySelector('span')?.textContent === name);
+const el = label.querySelector('input, select');
+const proto = el instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype;
+Object.getOwnPropertyDescriptor(proto, 'value').set.call(el, value);
+el.dispatchEvent(new Event(el instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }));
+"""
+PRESS_BUILDER_BUTTON = """
+[...document.querySelectorAll('[data-site-builder] button')].find((b) => b.textContent.trim() === arguments[0]).click();
+"""
+PACK_PAGES = "return [...document.querySelectorAll('[data-pack-page]')].map((p) => p.getAttribute('data-pack-page'))"
+
+
+def press_builder(session, name, then):
+    session.execute(PRESS_BUILDER_BUTTON, name)
+    session.wait_for(f"return ({BUILDER_QUESTION[7:]}) === {json.dumps(then)}", timeout=30)
+
+
+def write_starter_pages(test, session):
+    """Signs in with the demo account and writes the starter pages through the builder; gives the pages shown."""
+    OfflineDefault.sign_in(test, session)
+    session.navigate("app://localhost/dashboard/content/")
+    test.assertEqual(session.wait_for(BUILDER_QUESTION, timeout=30), "What’s the shop called, and what do you do?")
+    test.assertIn("Build your site.", session.execute("return document.body.innerText"))
+    session.execute(SET_BUILDER_FIELD, "Business name", "Bright Pipes Plumbing")
+    session.execute(SET_BUILDER_FIELD, "Trade", "plumbing")
+    press_builder(session, "Next", "Where do you work?")
+    session.execute(SET_BUILDER_FIELD, "Main city", "Denver")
+    press_builder(session, "Next", "What should the site feel like?")
+    for then in ["Which colors feel like you?", "Which pages do you want?", "What should the big button do?",
+                 "Got a logo or a couple of job photos?", "Look good?"]:
+        press_builder(session, "Skip", then)
+    session.execute(PRESS_BUILDER_BUTTON, "Generate site")
+    return session.wait_for(f"const pages = ({PACK_PAGES[7:]}); return pages.length > 0 && pages", timeout=30)
+
+
+class OfflineWebsite(app.WithKeyring):
+    """The Website screen of a new user on the embedded default: the builder opens on its first question, and the
+    starter pages are written from the owner's answers without the service."""
+
+    def test_the_builder_writes_the_starter_pages_from_the_answers(self):
+        session = self.drive().session
+        pages = write_starter_pages(self, session)
+        self.assertEqual(pages, ["homepage_hero", "services", "faq", "about", "service_areas"])
+        self.assertIn("Your pages are ready.", session.execute("return document.body.innerText"))
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+class OfflineWebsitePublishing(app.WithKeyring):
+    """The publishing panel of the written pages on the embedded default: WordPress connects offline without the
+    password being kept, and pushing the page, which only the service can do, fails at once in the panel."""
+
+    def test_wordpress_connects_offline_and_a_push_fails_promptly(self):
+        session = self.drive().session
+        write_starter_pages(self, session)
+        session.execute(PRESS_BUILDER_BUTTON, "Publish")
+        session.wait_for("return !!document.querySelector('[data-wordpress-connect]')", timeout=30)
+        session.execute(SET_BUILDER_FIELD, "Site URL", "https://brightpipes.example")
+        session.execute(SET_BUILDER_FIELD, "WordPress username", "owner")
+        session.execute(SET_BUILDER_FIELD, "Application password", "abcd efgh ijkl")
+        session.execute(PRESS_BUILDER_BUTTON, "Connect WordPress")
+        message = session.wait_for(
+            "return document.querySelector('[data-wordpress-state=connected] p')?.textContent", timeout=30)
+        self.assertEqual(message, "Connected to https://brightpipes.example as owner. Push creates a draft — "
+                                  "nothing goes live until you say so.")
+        self.assertNotIn("abcd efgh ijkl", session.execute("return JSON.stringify({...localStorage})"))
+        session.execute(PRESS_BUILDER_BUTTON, "Push as draft")
+        alert = session.wait_for("return document.querySelector('[data-publish-panel] [role=alert]')?.textContent",
+                                 timeout=30)
+        self.assertTrue(alert.strip(), alert)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+# Clicks the button of the screen whose text is the given one.
+DEEP_DIVE_CLICK = """
+const button = [...document.querySelectorAll('[data-screen] button')].find(b => b.textContent.trim() === arguments[0]);
+button.click();
+"""
+# Types into the screen's first text area the way typing would.
+DEEP_DIVE_ANSWER = """
+const area = document.querySelector('[data-screen] textarea');
+Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value').set.call(area, arguments[0]);
+area.dispatchEvent(new Event('input', { bubbles: true }));
+"""
+DEEP_DIVE_HEADING = "return document.querySelector('[data-screen] h2')?.textContent"
+
+
+class OfflineDeepDive(app.WithKeyring):
+    """The profession interview of a new user on the embedded default: asked, answered and reviewed offline."""
+
+    def test_the_interview_asks_the_first_topic_and_an_answer_becomes_an_item_to_review(self):
+        session = OfflineSettingsScreens.signed_in(self).session
+        session.navigate("app://localhost/dashboard/settings/deep-dive/")
+        session.wait_for(f"{DEEP_DIVE_HEADING} === 'Most common job end to end'", timeout=30)
+        self.assertIn("Part 1 of 3, 1 of 10 topics", session.execute("return document.body.textContent"))
+        session.execute(DEEP_DIVE_ANSWER, "The customer calls, we ask about the leak, book a visit and fix it the "
+                                          "same day with a written quote first.")
+        session.wait_for("return !document.querySelector('[data-screen] button[type=submit]').disabled", timeout=10)
+        session.execute(DEEP_DIVE_CLICK, "Save answer")
+        session.wait_for(f"{DEEP_DIVE_HEADING} === 'Questions customers always ask'", timeout=30)
+        session.execute(DEEP_DIVE_CLICK, "Review what Ruvo learned")
+        card = session.wait_for("return document.querySelector('[data-deep-dive-item]')?.textContent", timeout=30)
+        self.assertIn("Most common job end to end", card)
+        self.assertIn("Needs approval", card)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+
+SWITCH_STATE = ("return document.querySelector(`[role=switch][aria-label=\"${arguments[0]}\"]`)"
+                "?.getAttribute('aria-checked')")
+
+
+class OfflineMarketingAndNiche(app.WithKeyring):
+    """The competitor and seasonal switches and the knowledge pack of a new user on the embedded default."""
+
+    def test_a_flipped_switch_is_saved_offline_and_read_back_after_a_reload(self):
+        session = OfflineSettingsScreens.signed_in(self).session
+        screen = "app://localhost/dashboard/settings/marketing/"
+        session.navigate(screen)
+        session.wait_for("return document.querySelectorAll('[data-screen=settings-marketing] [role=switch]').length"
+                         " === 3", timeout=30)
+        self.assertEqual(session.execute(SWITCH_STATE, "Competitor watch"), "false")
+        session.execute("document.querySelector('[role=switch][aria-label=\"Competitor watch\"]').click()")
+        session.wait_for(f"return ({TOAST_TITLES[7:]}).includes('Saved')", timeout=30)
+        session.navigate(screen)
+        session.wait_for("return !!document.querySelector('[data-screen=settings-marketing]')", timeout=30)
+        self.assertEqual(session.execute(SWITCH_STATE, "Competitor watch"), "true")
+        self.assertEqual(session.execute(SWITCH_STATE, "Seasonal campaign drafts"), "false")
+
+    def test_the_knowledge_pack_opens_on_empty_values_when_its_record_needs_the_service(self):
+        session = OfflineSettingsScreens.signed_in(self).session
+        session.navigate("app://localhost/dashboard/settings/niche/")
+        hint = session.wait_for("const p = [...document.querySelectorAll('[data-screen=settings-niche] p')]"
+                                ".find(p => p.textContent.startsWith('Pick your industry')); return p && p.textContent",
+                                timeout=30)
+        self.assertEqual(hint, "Pick your industry so Ruvo uses the right words. Add prices on Business so it can "
+                               "quote list prices.")
+        self.assertEqual(session.execute(
+            "return document.querySelector('select[aria-label=\"Pick a secondary profession\"]').value"), "")
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+PEOPLE_CLICK = """
+const scope = arguments[0] ? document.querySelector(arguments[0]) : document;
+const button = scope && [...scope.querySelectorAll('button')].find(b => b.textContent.trim() === arguments[1]);
+if (button) button.click();
+return !!button;
+"""
+PEOPLE_TOASTS = "return [...document.querySelectorAll('[data-toast-region] [role=status] p:first-child')].map(p => p.textContent)"
+
+
+class OfflinePeopleScreens(app.WithKeyring):
+    """The screens about the team and the account of a new user on the embedded default."""
+
+    def signed_in(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        # The guided tour of a new user would lie over the page.
+        session.execute(HOME_FINISH_TOUR)
+        return session
+
+    def press(self, session, text, scope=None):
+        self.assertTrue(session.execute(PEOPLE_CLICK, scope, text), f"no button {text!r}")
+
+    def open_screen(self, session, screen):
+        session.navigate(f"app://localhost/dashboard/settings/{screen}/")
+        session.wait_for(f"return !!document.querySelector('[data-screen=settings-{screen}]')", timeout=30)
+
+    def test_the_staff_screen_lists_the_owner_and_an_invite_by_link_is_listed_as_pending(self):
+        session = self.signed_in()
+        self.open_screen(session, "staff")
+        you = session.execute("return document.querySelector('li[data-member]').textContent")
+        self.assertIn("You", you)
+        self.assertIn("Owner", you)
+        self.assertIn("1 member can sign in.", session.execute("return document.body.textContent"))
+        self.press(session, "Invite teammate")
+        session.wait_for("return !!document.querySelector('[role=dialog] input[type=email]')", timeout=10)
+        session.type_into("[role=dialog] input[type=email]", "kim@example.com")
+        self.press(session, "Send invite", "[role=dialog]")
+        link = session.wait_for("return document.querySelector('[data-invite-link] code')?.textContent", timeout=20)
+        self.assertIn("/invite/", link)
+        self.press(session, "Done", "[role=dialog]")
+        invite = session.wait_for("return document.querySelector('li[data-invite]')?.textContent", timeout=20)
+        self.assertIn("kim@example.com", invite)
+        self.assertIn("Pending", invite)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+    def test_profile_and_security_read_the_demo_owner_and_the_authenticator_rule_is_kept(self):
+        session = self.signed_in()
+        self.open_screen(session, "profile")
+        self.assertEqual(session.execute("return document.querySelector('[data-role]').textContent"), "Owner")
+        self.open_screen(session, "security")
+        heading = session.wait_for("return document.querySelector('[data-mfa] h3')?.textContent", timeout=20)
+        self.assertEqual(heading, "Two-factor is off for your login.")
+        toggle = "[role=switch][aria-label='Require authenticator for everyone']"
+        session.wait_for(f"return !!document.querySelector(\"{toggle}\")", timeout=20)
+        session.execute(f"document.querySelector(\"{toggle}\").click()")
+        titles = session.wait_for(f"const t = ({PEOPLE_TOASTS[7:]}); return t.length > 0 && t", timeout=20)
+        self.assertIn("Everyone on this account must use an authenticator", titles)
+        self.open_screen(session, "security")
+        checked = session.wait_for(f"return document.querySelector(\"{toggle}\")?.getAttribute('aria-checked')",
+                                   timeout=20)
+        self.assertEqual(checked, "true")
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+    def test_privacy_schedules_and_cancels_a_deletion_and_the_export_needs_the_service(self):
+        session = self.signed_in()
+        self.open_screen(session, "privacy")
+        session.wait_for("return document.querySelector('[data-deletion=none]')?.textContent.includes('30-day')",
+                         timeout=20)
+        self.press(session, "Download my data")
+        titles = session.wait_for(f"const t = ({PEOPLE_TOASTS[7:]}); return t.length > 0 && t", timeout=20)
+        self.assertIn("Couldn't build export", titles)
+        self.press(session, "Delete account…")
+        session.wait_for("return !!document.querySelector('[role=dialog] input[autocomplete=off]')", timeout=10)
+        session.type_into("[role=dialog] input[autocomplete=off]", "delete")
+        self.press(session, "Schedule deletion", "[role=dialog]")
+        pending = session.wait_for("return document.querySelector('[data-deletion=pending]')?.textContent", timeout=20)
+        self.assertIn("Account deletion scheduled", pending)
+        self.press(session, "Cancel deletion")
+        session.wait_for("return !!document.querySelector('[data-deletion=none]')", timeout=20)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+    def test_the_widget_shows_the_demo_business_and_the_utility_connector_its_failed_read(self):
+        session = self.signed_in()
+        self.open_screen(session, "widget")
+        name = session.wait_for("return document.querySelector('[data-preview-header]')?.textContent", timeout=20)
+        # The header holds the name's initial and the workspace name read from the offline record.
+        self.assertGreater(len(name.strip()), 1, name)
+        copy = "[...document.querySelectorAll('button')].find(b => b.textContent === 'Copy chat button')"
+        self.assertFalse(session.execute(f"return {copy}.disabled"))
+        session.navigate("app://localhost/dashboard/settings/utility-cis/")
+        heading = session.wait_for(
+            "const h = [...document.querySelectorAll('h2, h3')].find(h => h.textContent === "
+            "\"Couldn't load the connector\"); return h && h.textContent", timeout=30)
+        self.assertEqual(heading, "Couldn't load the connector")
+
+
+if __name__ == "__main__":
+    unittest.main()
