@@ -697,5 +697,61 @@ class OAuthReturnLink(app.WithKeyring):
         session.wait_for("return location.search === ''", timeout=10)
 
 
+
+OUTREACH_FIGURES = "return [...document.querySelectorAll('[data-screen=marketing] [data-figure]')].map(f => [f.dataset.figure, f.querySelector('[data-count-up]')?.dataset.countUp])"
+PUBLIC_API_HOST = DEPLOYMENT["public_api_host"]
+
+
+class OfflineOutreach(app.WithKeyring):
+    """The outreach screen of a new user on the embedded default: the marketing client's own offline answers give
+    the zero figures, the empty queue and the first-use playbook, with no request leaving the application."""
+
+    def test_the_outreach_screen_shows_the_empty_queue_from_the_offline_answers(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/marketing/")
+        session.wait_for("return document.querySelector('[data-screen=marketing]')?.textContent"
+                         ".includes('No leads in the queue yet.')", timeout=30)
+        self.assertEqual(session.execute(OUTREACH_FIGURES), [
+            ["Leads in pipeline", "0"], ["Hot leads", "0"], ["Messages sent", "0"], ["In flight", "0"]])
+        self.assertEqual(session.execute("return document.querySelector('[data-queue-trailing]').textContent"),
+                         "0 in flight · 0 cancelled")
+        self.assertEqual(
+            session.execute("return [...document.querySelectorAll('[data-playbook] li')].map(l => l.textContent)"),
+            ["Import a list of local businesses in Settings → Lead list so Ruvo has people to contact."])
+        self.assertEqual(session.execute("return document.querySelectorAll('[data-outreach-error]').length"), 0)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+def marketing_readiness_read(url):
+    parsed = urlparse(url)
+    return parsed.hostname == PUBLIC_API_HOST and parsed.path == "/v1/marketing/snapshot"
+
+
+class OfflineLeadList(app.WithKeyring):
+    """The lead list of a new user on the embedded default: no prospects stored, the empty live queue of the
+    marketing client's offline answers with the maker's address, and the import form. Only the readiness read (which
+    has no offline answer) and the map's tiles may leave the application."""
+
+    def test_the_lead_list_shows_no_prospects_and_the_empty_queue(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/settings/lead-list/")
+        session.wait_for("return !!document.querySelector('[data-screen=lead-list] [data-prospects-empty]')",
+                         timeout=30)
+        line = session.wait_for(
+            "const t = document.querySelector('[data-queue-line]')?.textContent; return t && !t.includes('Loading') && t",
+            timeout=30)
+        self.assertEqual(line, "0 due to send · 0 delivered · 0 failed")
+        tenant = session.execute("return document.querySelector('[data-tenant]').textContent")
+        self.assertRegex(tenant, r"^tenant: \S+$")
+        self.assertEqual(session.execute("return document.querySelector('[data-brain-base]').textContent"),
+                         f"Brain: https://{PUBLIC_API_HOST}")
+        self.assertEqual(session.execute("return document.querySelectorAll('[data-prospect]').length"), 0)
+        self.assertTrue(session.execute("return !!document.querySelector('[data-lead-import] input[type=file]')"))
+        outside = [url for url in session.execute(OUTSIDE_REQUESTS)
+                   if not for_maps(url) and not marketing_readiness_read(url)]
+        self.assertEqual(outside, [])
+
 if __name__ == "__main__":
     unittest.main()
