@@ -43,6 +43,10 @@ const BUILT_SCREENS = new Set([
   '/dashboard/customers',
   '/dashboard/marketing',
   '/dashboard/settings/lead-list',
+  '/ref/_',
+  '/hvac',
+  '/plumbers',
+  '/cleaning',
 ]);
 
 /** Screens that name the document themselves while they are open. */

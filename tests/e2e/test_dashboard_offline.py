@@ -698,7 +698,10 @@ class OAuthReturnLink(app.WithKeyring):
 
 
 
-OUTREACH_FIGURES = "return [...document.querySelectorAll('[data-screen=marketing] [data-figure]')].map(f => [f.dataset.figure, f.querySelector('[data-count-up]')?.dataset.countUp])"
+OUTREACH_FIGURES = """
+return [...document.querySelectorAll('[data-screen=marketing] [data-figure]')]
+  .map(f => [f.dataset.figure, f.querySelector('[data-count-up]')?.dataset.countUp]);
+"""
 PUBLIC_API_HOST = DEPLOYMENT["public_api_host"]
 
 
@@ -752,6 +755,33 @@ class OfflineLeadList(app.WithKeyring):
         outside = [url for url in session.execute(OUTSIDE_REQUESTS)
                    if not for_maps(url) and not marketing_readiness_read(url)]
         self.assertEqual(outside, [])
+
+
+class OfflineLandingPages(app.WithKeyring):
+    """The public landing pages on the embedded default: a referral link is answered by the offline back end and
+    remembered, and a trade page shows its variant, its explainer video and the demo form, all from the
+    application itself."""
+
+    def test_the_referral_page_welcomes_the_referred_business_and_a_trade_page_shows_its_variant(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/ref/_/?slug=acme")
+        state = session.wait_for("return document.querySelector('[data-referral]')?.dataset.referral", timeout=30)
+        self.assertEqual(state, "ok")
+        self.assertTrue(session.execute("return document.querySelector('[data-referrer]').textContent.length > 0"))
+        href = session.execute("return [...document.querySelectorAll('a')]"
+                               ".find(a => a.textContent.trim() === 'Get started')?.getAttribute('href')")
+        self.assertRegex(href, r"^https://.*ref=acme$")
+        self.assertEqual(session.execute("return localStorage.getItem('ruvo-referral-slug')"), "acme")
+
+        session.navigate("app://localhost/plumbers/?v=b")
+        paragraph = session.wait_for("return document.querySelector('[data-first-paragraph]')?.textContent",
+                                     timeout=30)
+        self.assertIn("while the van is still out", paragraph)
+        self.assertEqual(session.execute("return document.querySelector('video').getAttribute('src')"),
+                         "/video/how-ruvo-works-plumbing-16x9.mp4")
+        self.assertEqual(session.execute("return document.querySelectorAll('[data-demo-form] input').length"), 3)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
 
 if __name__ == "__main__":
     unittest.main()

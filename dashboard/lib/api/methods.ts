@@ -20,6 +20,7 @@ import { settingsApi } from '../settings/api';
 import { voiceApi } from '../voice/api';
 import { integrationsApi } from '../settings/integrations-api';
 import { businessApi } from '../business/api';
+import { landingApi } from '../landing/api';
 import type { ApiFetch } from './request-options';
 
 export interface ApiMethodDeps {
@@ -51,6 +52,7 @@ export function apiAreas({ apiFetch, uploadChatterboxClone, contentCache }: ApiM
     integrations: integrationsApi(apiFetch),
     business: businessApi(apiFetch),
     forms: formsApi(apiFetch),
+    landing: landingApi(apiFetch),
   };
 }
 
@@ -78,6 +80,7 @@ export function createApi(deps: ApiMethodDeps) {
     ...areas.integrations,
     ...areas.business,
     ...areas.forms,
+    ...areas.landing,
   };
 }
 
