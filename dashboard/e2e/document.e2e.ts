@@ -47,6 +47,7 @@ const BUILT_SCREENS = new Set([
   '/hvac',
   '/plumbers',
   '/cleaning',
+  '/dashboard/reviews',
 ]);
 
 /** Screens that name the document themselves while they are open. */

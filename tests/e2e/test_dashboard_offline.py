@@ -783,5 +783,25 @@ class OfflineLandingPages(app.WithKeyring):
         self.assertEqual(session.execute("return document.querySelectorAll('[data-demo-form] input').length"), 3)
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
 
+
+class OfflineReviews(app.WithKeyring):
+    """The reputation screen of a new user on the embedded default: an empty inbox without Google, the review-link
+    box, and the weekly Google posts panel asking for the connection, with its controls off."""
+
+    def test_the_reviews_screen_shows_the_empty_inbox_and_the_weekly_posts_panel(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/reviews/")
+        session.wait_for("return document.querySelector('[data-screen=reviews]')?.textContent"
+                         ".includes('No reviews in the inbox')", timeout=30)
+        self.assertEqual(session.execute("return document.querySelector('[data-google-state]').textContent"),
+                         "Google not connected")
+        session.wait_for("return !!document.querySelector('[data-google-notice=connect]')", timeout=30)
+        session.wait_for("return !!document.querySelector('[data-no-posts]')", timeout=30)
+        self.assertTrue(session.execute(
+            "return [...document.querySelectorAll('[data-weekly-posts] button')]"
+            ".find(b => b.textContent.trim() === 'Draft this week').disabled"))
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
 if __name__ == "__main__":
     unittest.main()

@@ -21,6 +21,7 @@ import { voiceApi } from '../voice/api';
 import { integrationsApi } from '../settings/integrations-api';
 import { businessApi } from '../business/api';
 import { landingApi } from '../landing/api';
+import { reviewsApi } from '../reviews/api';
 import type { ApiFetch } from './request-options';
 
 export interface ApiMethodDeps {
@@ -53,6 +54,7 @@ export function apiAreas({ apiFetch, uploadChatterboxClone, contentCache }: ApiM
     business: businessApi(apiFetch),
     forms: formsApi(apiFetch),
     landing: landingApi(apiFetch),
+    reviews: reviewsApi(apiFetch),
   };
 }
 
@@ -81,6 +83,7 @@ export function createApi(deps: ApiMethodDeps) {
     ...areas.business,
     ...areas.forms,
     ...areas.landing,
+    ...areas.reviews,
   };
 }
 
