@@ -224,10 +224,10 @@ describe('weekly Google posts', () => {
     const { page } = await openReviews();
     const panel = page.locator('[data-weekly-posts]');
     await panel.getByText('No Google posts this week yet.', { exact: false }).waitFor();
-    const disabled = await panel
-      .locator('input, select')
-      .evaluateAll((nodes) => nodes.map((node) => (node as HTMLInputElement).disabled));
-    expect(disabled).toEqual([false, true, true, true, true, true]);
+    const disabled = (selector: string) =>
+      panel.locator(selector).evaluateAll((nodes) => nodes.map((node) => (node as HTMLInputElement).disabled));
+    expect(await disabled('[role="switch"]')).toEqual([false, true, true]);
+    expect(await disabled('input, select')).toEqual([true, true, true]);
     expect(await panel.getByRole('button', { name: 'Draft this week' }).isDisabled()).toBe(true);
   });
 

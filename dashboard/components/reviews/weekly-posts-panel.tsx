@@ -3,6 +3,7 @@
 import { useEffect, useState, type ReactNode } from 'react';
 import { useSWRConfig } from 'swr';
 import { SettingsField, SettingsInput, SettingsSelect } from '@/components/settings/settings-field';
+import { SettingsToggleRow } from '@/components/settings/toggle-switch';
 import { Button } from '@/components/ui/button';
 import { useToast } from '@/components/ui/toast';
 import { api } from '@/lib/api';
@@ -20,31 +21,6 @@ import {
 import type { WeeklyGooglePost } from '@/lib/reviews/types';
 import { GooglePostCard } from './google-post-card';
 import { SETTINGS_KEY, type DashboardSettings } from '@/lib/settings/types';
-
-function Toggle({
-  label,
-  checked,
-  disabled,
-  onChange,
-}: {
-  label: string;
-  checked: boolean;
-  disabled: boolean;
-  onChange(value: boolean): void;
-}) {
-  return (
-    <label className="flex min-h-11 items-center gap-3 text-body text-ruvo-text">
-      <input
-        type="checkbox"
-        className="size-4 accent-(--color-ruvo-brass)"
-        checked={checked}
-        disabled={disabled}
-        onChange={(event) => onChange(event.target.checked)}
-      />
-      {label}
-    </label>
-  );
-}
 
 /** The weekly Google "What's New" post: its settings, this week's draft and the posts to approve. */
 export function WeeklyPostsPanel({
@@ -161,19 +137,19 @@ export function WeeklyPostsPanel({
         </p>
       ) : null}
       <div className="flex flex-col">
-        <Toggle
+        <SettingsToggleRow
           label="Write one Google post each week"
           checked={weekly.enabled}
           disabled={busy}
           onChange={(value) => void change('gbp_autopost_enabled', value)}
         />
-        <Toggle
+        <SettingsToggleRow
           label="Post automatically (skip approval)"
           checked={weekly.autoPublish}
           disabled={busy || off}
           onChange={(value) => void change('gbp_autopost_auto_publish', value)}
         />
-        <Toggle
+        <SettingsToggleRow
           label="Pause weekly posts"
           checked={weekly.paused}
           disabled={busy || off}
