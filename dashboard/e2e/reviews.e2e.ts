@@ -161,6 +161,26 @@ describe('the review link and the Google connection', () => {
     ).toEqual([]);
   });
 
+  it('starts the Google sign-in outside the dashboard, and names a failed start', async () => {
+    serveReads({ record: { oauth_available: ['google_business'] } });
+    let fail = false;
+    harness.api.on('POST', '/v1/dashboard/integrations/google_business/connect', () =>
+      fail ? { status: 502, json: {} } : { json: { authorize_url: 'https://accounts.example.test/o/auth' } },
+    );
+    const { page, shell } = await openReviews();
+    shell!.handle('plugin:opener|open_url', () => null);
+    await page.getByRole('button', { name: 'Connect Google Business Profile' }).click();
+    await expect
+      .poll(() => shell!.calls.filter((call) => call.cmd === 'plugin:opener|open_url').map((call) => call.args))
+      .toEqual([{ url: 'https://accounts.example.test/o/auth' }]);
+    await expect
+      .poll(() => toasts(page))
+      .toEqual([['Finish connecting in your browser', 'Approve access, then return to Ruvo.']]);
+    fail = true;
+    await page.getByRole('button', { name: 'Connect Google Business Profile' }).click();
+    await expect.poll(() => toasts(page)).toContainEqual(['Connect failed', '502 Bad Gateway']);
+  });
+
   it('syncs Google when the inbox says it is connected', async () => {
     serveReads({ inbox: { json: { reviews: [], google_connected: true } } });
     harness.api.on('POST', '/v1/dashboard/reviews/sync', { json: {} });
@@ -250,6 +270,23 @@ describe('weekly Google posts', () => {
     await page.locator('select[name="gbp_autopost_hour"]').focus();
     await expect.poll(() => requestsTo('PATCH', '/v1/dashboard/settings').length).toBe(1);
     expect(requestsTo('PATCH', '/v1/dashboard/settings')[0].json()).toEqual({ gbp_booking_url: null });
+  });
+
+  it('approves an unedited post without changing its text, and says it was posted', async () => {
+    serveReads({
+      record: connected,
+      settings: { gbp_autopost_enabled: true },
+      posts: {
+        json: { posts: [{ id: 'p2', status: 'draft', summary: 'Hello', generated_at: '2026-03-02T15:00:00Z' }] },
+      },
+    });
+    harness.api.on('POST', `${POSTS}/p2/approve`, { json: { id: 'p2', status: 'published' } });
+    const { page } = await openReviews();
+    await page.locator('[data-google-post="p2"]').getByRole('button', { name: 'Approve and post' }).click();
+    await expect
+      .poll(() => toasts(page))
+      .toEqual([['Posted to Google', "This listing now shows this week's What's New update."]]);
+    expect(harness.api.requests.filter((request) => request.method === 'PATCH')).toEqual([]);
   });
 
   it('drafts this week, edits and approves a post, and tells a post Google did not take', async () => {
