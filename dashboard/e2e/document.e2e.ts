@@ -1,6 +1,6 @@
 import fs from 'node:fs';
 import path from 'node:path';
-import { beforeAll, describe, expect, it } from 'vitest';
+import { beforeAll, beforeEach, describe, expect, it } from 'vitest';
 import { DEFAULT_PAGE_META, pageMetaFor } from '@/lib/page-meta';
 import { conversationHref } from '@/lib/placeholder';
 import { ROUTES } from '@/lib/routes';
@@ -11,6 +11,12 @@ const harness = useHarness();
 
 // Dashboard documents show their screen only inside the shell, for a signed-in user.
 beforeAll(() => signInVisitor(harness));
+
+// The lead list asks the marketing service (always at its absolute address) for readiness and prospects.
+beforeEach(() => {
+  harness.api.otherwise('GET', '/v1/marketing/snapshot', { json: {} });
+  harness.api.otherwise('GET', '/v1/marketing/leads', { json: { leads: [] } });
+});
 
 /** Routes whose screen is built: their header is the screen's own (its tests read it), not the loading one. */
 const BUILT_SCREENS = new Set([
@@ -70,6 +76,13 @@ const BUILT_SCREENS = new Set([
   '/dashboard/settings/privacy',
   '/dashboard/settings/widget',
   '/dashboard/settings/utility-cis',
+  '/dashboard/marketing',
+  '/dashboard/settings/lead-list',
+  '/ref/_',
+  '/hvac',
+  '/plumbers',
+  '/cleaning',
+  '/dashboard/reviews',
 ]);
 
 /** Screens that name the document themselves while they are open. */
@@ -106,12 +119,16 @@ function readDocument() {
     heading: document.querySelector('h1')?.textContent ?? null,
     skeletons: document.querySelectorAll('.ruvo-skeleton').length,
     // The linked style sheets in order: the font faces, the main sheet, and on dashboard pages the tour's.
-    sheets: [...document.styleSheets].map((sheet) => {
-      const rules = [...sheet.cssRules];
-      if (rules.some((rule) => rule.cssText.includes('.driver-popover'))) return 'tour';
-      if (rules.some((rule) => rule instanceof CSSFontFaceRule)) return 'fonts';
-      return rules.some((rule) => rule.cssText.includes('--color-ruvo-bg')) ? 'main' : 'other';
-    }),
+    // The map library's sheet comes with the code of a screen that draws a map at once, whenever that has loaded.
+    sheets: [...document.styleSheets]
+      .map((sheet) => {
+        const rules = [...sheet.cssRules];
+        if (rules.some((rule) => rule.cssText.includes('.leaflet-container'))) return 'map';
+        if (rules.some((rule) => rule.cssText.includes('.driver-popover'))) return 'tour';
+        if (rules.some((rule) => rule instanceof CSSFontFaceRule)) return 'fonts';
+        return rules.some((rule) => rule.cssText.includes('--color-ruvo-bg')) ? 'main' : 'other';
+      })
+      .filter((kind) => kind !== 'map'),
   };
 }
 

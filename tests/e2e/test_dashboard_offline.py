@@ -1362,5 +1362,111 @@ class OfflinePeopleScreens(app.WithKeyring):
         self.assertEqual(heading, "Couldn't load the connector")
 
 
+
+OUTREACH_FIGURES = """
+return [...document.querySelectorAll('[data-screen=marketing] [data-figure]')]
+  .map(f => [f.dataset.figure, f.querySelector('[data-count-up]')?.dataset.countUp]);
+"""
+PUBLIC_API_HOST = DEPLOYMENT["public_api_host"]
+
+
+class OfflineOutreach(app.WithKeyring):
+    """The outreach screen of a new user on the embedded default: the marketing client's own offline answers give
+    the zero figures, the empty queue and the first-use playbook, with no request leaving the application."""
+
+    def test_the_outreach_screen_shows_the_empty_queue_from_the_offline_answers(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/marketing/")
+        session.wait_for("return document.querySelector('[data-screen=marketing]')?.textContent"
+                         ".includes('No leads in the queue yet.')", timeout=30)
+        self.assertEqual(session.execute(OUTREACH_FIGURES), [
+            ["Leads in pipeline", "0"], ["Hot leads", "0"], ["Messages sent", "0"], ["In flight", "0"]])
+        self.assertEqual(session.execute("return document.querySelector('[data-queue-trailing]').textContent"),
+                         "0 in flight · 0 cancelled")
+        self.assertEqual(
+            session.execute("return [...document.querySelectorAll('[data-playbook] li')].map(l => l.textContent)"),
+            ["Import a list of local businesses in Settings → Lead list so Ruvo has people to contact."])
+        self.assertEqual(session.execute("return document.querySelectorAll('[data-outreach-error]').length"), 0)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+def marketing_readiness_read(url):
+    parsed = urlparse(url)
+    return parsed.hostname == PUBLIC_API_HOST and parsed.path == "/v1/marketing/snapshot"
+
+
+class OfflineLeadList(app.WithKeyring):
+    """The lead list of a new user on the embedded default: no prospects stored, the empty live queue of the
+    marketing client's offline answers with the maker's address, and the import form. Only the readiness read (which
+    has no offline answer) and the map's tiles may leave the application."""
+
+    def test_the_lead_list_shows_no_prospects_and_the_empty_queue(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/settings/lead-list/")
+        session.wait_for("return !!document.querySelector('[data-screen=lead-list] [data-prospects-empty]')",
+                         timeout=30)
+        line = session.wait_for(
+            "const t = document.querySelector('[data-queue-line]')?.textContent; return t && !t.includes('Loading') && t",
+            timeout=30)
+        self.assertEqual(line, "0 due to send · 0 delivered · 0 failed")
+        tenant = session.execute("return document.querySelector('[data-tenant]').textContent")
+        self.assertRegex(tenant, r"^tenant: \S+$")
+        self.assertEqual(session.execute("return document.querySelector('[data-brain-base]').textContent"),
+                         f"Brain: https://{PUBLIC_API_HOST}")
+        self.assertEqual(session.execute("return document.querySelectorAll('[data-prospect]').length"), 0)
+        self.assertTrue(session.execute("return !!document.querySelector('[data-lead-import] input[type=file]')"))
+        outside = [url for url in session.execute(OUTSIDE_REQUESTS)
+                   if not for_maps(url) and not marketing_readiness_read(url)]
+        self.assertEqual(outside, [])
+
+
+class OfflineLandingPages(app.WithKeyring):
+    """The public landing pages on the embedded default: a referral link is answered by the offline back end and
+    remembered, and a trade page shows its variant, its explainer video and the demo form, all from the
+    application itself."""
+
+    def test_the_referral_page_welcomes_the_referred_business_and_a_trade_page_shows_its_variant(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/ref/_/?slug=acme")
+        state = session.wait_for("return document.querySelector('[data-referral]')?.dataset.referral", timeout=30)
+        self.assertEqual(state, "ok")
+        self.assertTrue(session.execute("return document.querySelector('[data-referrer]').textContent.length > 0"))
+        href = session.execute("return [...document.querySelectorAll('a')]"
+                               ".find(a => a.textContent.trim() === 'Get started')?.getAttribute('href')")
+        self.assertRegex(href, r"^https://.*ref=acme$")
+        self.assertEqual(session.execute("return localStorage.getItem('ruvo-referral-slug')"), "acme")
+
+        session.navigate("app://localhost/plumbers/?v=b")
+        paragraph = session.wait_for("return document.querySelector('[data-first-paragraph]')?.textContent",
+                                     timeout=30)
+        self.assertIn("while the van is still out", paragraph)
+        self.assertEqual(session.execute("return document.querySelector('video').getAttribute('src')"),
+                         "/video/how-ruvo-works-plumbing-16x9.mp4")
+        self.assertEqual(session.execute("return document.querySelectorAll('[data-demo-form] input').length"), 3)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+class OfflineReviews(app.WithKeyring):
+    """The reputation screen of a new user on the embedded default: an empty inbox without Google, the review-link
+    box, and the weekly Google posts panel asking for the connection, with its controls off."""
+
+    def test_the_reviews_screen_shows_the_empty_inbox_and_the_weekly_posts_panel(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/reviews/")
+        session.wait_for("return document.querySelector('[data-screen=reviews]')?.textContent"
+                         ".includes('No reviews in the inbox')", timeout=30)
+        self.assertEqual(session.execute("return document.querySelector('[data-google-state]').textContent"),
+                         "Google not connected")
+        session.wait_for("return !!document.querySelector('[data-google-notice=connect]')", timeout=30)
+        session.wait_for("return !!document.querySelector('[data-no-posts]')", timeout=30)
+        self.assertTrue(session.execute(
+            "return [...document.querySelectorAll('[data-weekly-posts] button')]"
+            ".find(b => b.textContent.trim() === 'Draft this week').disabled"))
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
 if __name__ == "__main__":
     unittest.main()

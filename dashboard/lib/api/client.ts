@@ -77,7 +77,8 @@ const errorText = (error: unknown) => (error instanceof Error ? error.message : 
 
 const isEmptyBody = (body: unknown) => body === undefined || body === null || body === '';
 
-async function readReply(response: Response): Promise<unknown> {
+/** A reply body: parsed JSON when it parses, else the text; an empty body is null. */
+export async function readReply(response: Response): Promise<unknown> {
   const text = await response.text();
   if (text === '') return null;
   try {

@@ -30,6 +30,8 @@ import { ticketsApi } from '../tickets/api';
 import { ticketingApi } from '../settings/ticketing-api';
 import { adminApi } from '../admin/api';
 import { peopleApi } from '../settings/people-api';
+import { landingApi } from '../landing/api';
+import { reviewsApi } from '../reviews/api';
 import type { ApiFetch } from './request-options';
 
 export interface ApiMethodDeps {
@@ -71,6 +73,8 @@ export function apiAreas({ apiFetch, uploadChatterboxClone, contentCache }: ApiM
     ticketing: ticketingApi(apiFetch),
     admin: adminApi(apiFetch),
     people: peopleApi(apiFetch),
+    landing: landingApi(apiFetch),
+    reviews: reviewsApi(apiFetch),
   };
 }
 
@@ -108,6 +112,8 @@ export function createApi(deps: ApiMethodDeps) {
     ...areas.ticketing,
     ...areas.admin,
     ...areas.people,
+    ...areas.landing,
+    ...areas.reviews,
   };
 }
 

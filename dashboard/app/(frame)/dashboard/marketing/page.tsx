@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { MarketingScreen } from '@/components/marketing/marketing-screen';
 
 export default function Page() {
-  return <RouteLoading route="marketing" />;
+  return <MarketingScreen />;
 }

@@ -1,5 +1,11 @@
+import { Suspense } from 'react';
+import { ReviewsScreen } from '@/components/reviews/reviews-screen';
 import { RouteLoading } from '@/components/route-loading';
 
 export default function Page() {
-  return <RouteLoading route="reviews" />;
+  return (
+    <Suspense fallback={<RouteLoading route="reviews" />}>
+      <ReviewsScreen />
+    </Suspense>
+  );
 }

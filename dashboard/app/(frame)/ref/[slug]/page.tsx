@@ -1,5 +1,5 @@
 import { Suspense } from 'react';
-import { PlaceholderRouteLoading } from '@/components/placeholder-route-loading';
+import { ReferralLanding } from '@/components/landing/referral-landing';
 import { RouteLoading } from '@/components/route-loading';
 
 export const dynamicParams = false;
@@ -11,7 +11,7 @@ export function generateStaticParams() {
 export default function Page() {
   return (
     <Suspense fallback={<RouteLoading route="ref" />}>
-      <PlaceholderRouteLoading route="ref" />
+      <ReferralLanding />
     </Suspense>
   );
 }

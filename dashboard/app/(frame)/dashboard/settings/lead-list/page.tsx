@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { LeadListScreen } from '@/components/settings/lead-list/lead-list-screen';
 
 export default function Page() {
-  return <RouteLoading route="settings-lead-list" />;
+  return <LeadListScreen />;
 }
