@@ -1,7 +1,6 @@
 import type { Metadata } from 'next';
-import { Suspense } from 'react';
 import { NicheLanding } from '@/components/landing/niche-landing';
-import { RouteLoading } from '@/components/route-loading';
+import { AddressReadingRoute } from '@/components/address-reading-route';
 import { NICHE_COPY } from '@/lib/landing/niche-copy';
 import { NICHE_PAGE_META } from '@/lib/page-meta';
 
@@ -9,8 +8,8 @@ export const metadata: Metadata = NICHE_PAGE_META.plumbers;
 
 export default function Page() {
   return (
-    <Suspense fallback={<RouteLoading route="plumbers" />}>
+    <AddressReadingRoute route="plumbers">
       <NicheLanding copy={NICHE_COPY.plumbers} />
-    </Suspense>
+    </AddressReadingRoute>
   );
 }

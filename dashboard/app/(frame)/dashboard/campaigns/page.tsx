@@ -1,11 +1,10 @@
-import { Suspense } from 'react';
 import { CampaignsScreen } from '@/components/campaigns/campaigns-screen';
-import { RouteLoading } from '@/components/route-loading';
+import { AddressReadingRoute } from '@/components/address-reading-route';
 
 export default function Page() {
   return (
-    <Suspense fallback={<RouteLoading route="campaigns" />}>
+    <AddressReadingRoute route="campaigns">
       <CampaignsScreen />
-    </Suspense>
+    </AddressReadingRoute>
   );
 }

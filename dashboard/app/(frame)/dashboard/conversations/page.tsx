@@ -1,11 +1,10 @@
-import { Suspense } from 'react';
 import { ConversationsScreen } from '@/components/conversations/conversations-screen';
-import { RouteLoading } from '@/components/route-loading';
+import { AddressReadingRoute } from '@/components/address-reading-route';
 
 export default function Page() {
   return (
-    <Suspense fallback={<RouteLoading route="conversations" />}>
+    <AddressReadingRoute route="conversations">
       <ConversationsScreen />
-    </Suspense>
+    </AddressReadingRoute>
   );
 }

@@ -1,11 +1,10 @@
-import { Suspense } from 'react';
 import { CustomersScreen } from '@/components/customers/customers-screen';
-import { RouteLoading } from '@/components/route-loading';
+import { AddressReadingRoute } from '@/components/address-reading-route';
 
 export default function Page() {
   return (
-    <Suspense fallback={<RouteLoading route="customers" />}>
+    <AddressReadingRoute route="customers">
       <CustomersScreen />
-    </Suspense>
+    </AddressReadingRoute>
   );
 }

@@ -1,11 +1,10 @@
-import { Suspense } from 'react';
 import { HelpScreen } from '@/components/help/help-screen';
-import { RouteLoading } from '@/components/route-loading';
+import { AddressReadingRoute } from '@/components/address-reading-route';
 
 export default function Page() {
   return (
-    <Suspense fallback={<RouteLoading route="help" />}>
+    <AddressReadingRoute route="help">
       <HelpScreen />
-    </Suspense>
+    </AddressReadingRoute>
   );
 }

@@ -1,11 +1,10 @@
-import { Suspense } from 'react';
 import { NotificationsScreen } from '@/components/notifications/notifications-screen';
-import { RouteLoading } from '@/components/route-loading';
+import { AddressReadingRoute } from '@/components/address-reading-route';
 
 export default function Page() {
   return (
-    <Suspense fallback={<RouteLoading route="notifications" />}>
+    <AddressReadingRoute route="notifications">
       <NotificationsScreen />
-    </Suspense>
+    </AddressReadingRoute>
   );
 }

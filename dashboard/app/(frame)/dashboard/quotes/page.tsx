@@ -1,11 +1,10 @@
-import { Suspense } from 'react';
 import { QuotesScreen } from '@/components/quotes/quotes-screen';
-import { RouteLoading } from '@/components/route-loading';
+import { AddressReadingRoute } from '@/components/address-reading-route';
 
 export default function Page() {
   return (
-    <Suspense fallback={<RouteLoading route="quotes" />}>
+    <AddressReadingRoute route="quotes">
       <QuotesScreen />
-    </Suspense>
+    </AddressReadingRoute>
   );
 }

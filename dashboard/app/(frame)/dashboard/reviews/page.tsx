@@ -1,11 +1,10 @@
-import { Suspense } from 'react';
 import { ReviewsScreen } from '@/components/reviews/reviews-screen';
-import { RouteLoading } from '@/components/route-loading';
+import { AddressReadingRoute } from '@/components/address-reading-route';
 
 export default function Page() {
   return (
-    <Suspense fallback={<RouteLoading route="reviews" />}>
+    <AddressReadingRoute route="reviews">
       <ReviewsScreen />
-    </Suspense>
+    </AddressReadingRoute>
   );
 }

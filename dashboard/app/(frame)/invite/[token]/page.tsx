@@ -1,6 +1,5 @@
-import { Suspense } from 'react';
 import { InviteAcceptScreen } from '@/components/auth/invite-accept-screen';
-import { RouteLoading } from '@/components/route-loading';
+import { AddressReadingRoute } from '@/components/address-reading-route';
 
 export const dynamicParams = false;
 
@@ -10,8 +9,8 @@ export function generateStaticParams() {
 
 export default function Page() {
   return (
-    <Suspense fallback={<RouteLoading route="invite" />}>
+    <AddressReadingRoute route="invite">
       <InviteAcceptScreen />
-    </Suspense>
+    </AddressReadingRoute>
   );
 }

@@ -1,6 +1,5 @@
-import { Suspense } from 'react';
 import { LiveConsoleScreen } from '@/components/live/live-console-screen';
-import { RouteLoading } from '@/components/route-loading';
+import { AddressReadingRoute } from '@/components/address-reading-route';
 
 export const dynamicParams = false;
 
@@ -10,8 +9,8 @@ export function generateStaticParams() {
 
 export default function Page() {
   return (
-    <Suspense fallback={<RouteLoading route="live" />}>
+    <AddressReadingRoute route="live">
       <LiveConsoleScreen />
-    </Suspense>
+    </AddressReadingRoute>
   );
 }

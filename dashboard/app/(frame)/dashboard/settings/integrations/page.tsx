@@ -1,7 +1,6 @@
 import type { Metadata } from 'next';
-import { Suspense } from 'react';
 import { IntegrationsScreen } from '@/components/integrations/integrations-screen';
-import { RouteLoading } from '@/components/route-loading';
+import { AddressReadingRoute } from '@/components/address-reading-route';
 import { pageMetaFor } from '@/lib/page-meta';
 import { routePath } from '@/lib/routes';
 
@@ -9,8 +8,8 @@ export const metadata: Metadata = pageMetaFor(routePath('settings-integrations')
 
 export default function Page() {
   return (
-    <Suspense fallback={<RouteLoading route="settings-integrations" />}>
+    <AddressReadingRoute route="settings-integrations">
       <IntegrationsScreen />
-    </Suspense>
+    </AddressReadingRoute>
   );
 }

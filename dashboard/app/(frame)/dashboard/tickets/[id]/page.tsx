@@ -1,6 +1,5 @@
 import type { Metadata } from 'next';
-import { Suspense } from 'react';
-import { RouteLoading } from '@/components/route-loading';
+import { AddressReadingRoute } from '@/components/address-reading-route';
 import { TicketDetailScreen } from '@/components/tickets/ticket-detail-screen';
 import { pageMetaFor } from '@/lib/page-meta';
 import { routePath } from '@/lib/routes';
@@ -15,8 +14,8 @@ export function generateStaticParams() {
 
 export default function Page() {
   return (
-    <Suspense fallback={<RouteLoading route="ticket" />}>
+    <AddressReadingRoute route="ticket">
       <TicketDetailScreen />
-    </Suspense>
+    </AddressReadingRoute>
   );
 }
