@@ -1038,7 +1038,8 @@ class OfflineTickets(app.WithKeyring):
         session.execute("document.querySelector('[data-ticket] a').click()")
         session.wait_for("return document.querySelector('[data-screen=ticket] h1')?.textContent === 'No hot water'",
                          timeout=30)
-        self.assertEqual(session.execute("return document.title"), "Ticket · Ruvo")
+        # The screen names the document once it shows; the route change may have named it a moment before.
+        self.assertTrue(session.wait_for("return document.title === 'Ticket · Ruvo'", timeout=10))
         history = session.execute("return document.querySelector('[data-screen=ticket] [data-note]')?.innerText")
         self.assertIn("No hot water", history)
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])

@@ -87,7 +87,9 @@ class RoutesWithAValue(app.RealWindowCase):
     which reads the value from the address."""
 
     def test_each_opens_its_screen_with_the_value_in_the_address(self):
-        session = self.drive(settle=False).session
+        # Settled first: the start page routes on by itself, and a route change of its own made while the test's
+        # address is still loading would take the window away from it.
+        session = self.drive().session
         for address, route, value in (("reset/tok-123/", "/reset/__placeholder", "tok-123"),
                                       ("invite/inv%2F9/", "/invite/__placeholder", "inv/9")):
             with self.subTest(address=address):
