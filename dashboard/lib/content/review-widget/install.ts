@@ -2,6 +2,8 @@
 
 export type InstallTabId = 'ruvo' | 'wordpress' | 'wix' | 'squarespace' | 'other';
 
+export const WORDPRESS_APP_PASSWORDS_HELP = 'https://wordpress.org/documentation/article/application-passwords/';
+
 export interface InstallTab {
   id: InstallTabId;
   title: string;
@@ -32,7 +34,7 @@ export const INSTALL_TABS: readonly InstallTab[] = [
       'Tap Add reviews to WordPress. Ruvo creates a draft Reviews page.',
       'Open the WordPress draft and publish it when it looks right.',
     ],
-    helpUrl: 'https://wordpress.org/documentation/article/application-passwords/',
+    helpUrl: WORDPRESS_APP_PASSWORDS_HELP,
   },
   {
     id: 'wix',
