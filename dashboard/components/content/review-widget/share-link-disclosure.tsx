@@ -1,33 +1,21 @@
 'use client';
 
 import { Check, Copy } from 'lucide-react';
-import { useEffect, useRef, useState } from 'react';
 import { Button } from '@/components/ui/button';
 import { Disclosure } from '@/components/ui/disclosure';
 import { useToast } from '@/components/ui/toast';
-
-/** How long the copy button reads "Copied". */
-export const COPIED_MS = 1800;
+import { useCopyFlag } from '../use-copy-flag';
 
 /** "Advanced": the widget's share link with a copy button. */
 export function ShareLinkDisclosure({ link }: { link: string }) {
   const toast = useToast();
-  const [copied, setCopied] = useState(false);
-  const timer = useRef<ReturnType<typeof setTimeout> | null>(null);
-  useEffect(
-    () => () => {
-      if (timer.current !== null) clearTimeout(timer.current);
-    },
-    [],
-  );
+  const { copied, mark } = useCopyFlag<'link'>();
 
   async function copy() {
     try {
       await navigator.clipboard.writeText(link);
       toast({ kind: 'success', title: 'Share link copied' });
-      setCopied(true);
-      if (timer.current !== null) clearTimeout(timer.current);
-      timer.current = setTimeout(() => setCopied(false), COPIED_MS);
+      mark('link');
     } catch {
       toast({ kind: 'error', title: "Couldn't copy", description: 'Select the link and copy it yourself.' });
     }
@@ -43,8 +31,12 @@ export function ShareLinkDisclosure({ link }: { link: string }) {
           {link}
         </code>
         <Button kind="ghost" onClick={() => void copy()}>
-          {copied ? <Check aria-hidden="true" className="size-4" /> : <Copy aria-hidden="true" className="size-4" />}
-          {copied ? 'Copied' : 'Copy link'}
+          {copied === 'link' ? (
+            <Check aria-hidden="true" className="size-4" />
+          ) : (
+            <Copy aria-hidden="true" className="size-4" />
+          )}
+          {copied === 'link' ? 'Copied' : 'Copy link'}
         </Button>
       </div>
     </Disclosure>

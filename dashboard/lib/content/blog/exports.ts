@@ -36,28 +36,41 @@ export function escapeHtml(value: string): string {
 const HEADING = /^(#{1,3}) (.*)$/;
 const BULLET = /^[-*] /;
 
-function block(piece: string): string {
+/** A piece of a post body: a heading, a bullet list or a paragraph of lines. */
+export type BlogBlock =
+  | { kind: 'heading'; level: 1 | 2 | 3; text: string }
+  | { kind: 'list'; items: string[] }
+  | { kind: 'paragraph'; lines: string[] };
+
+function block(piece: string): BlogBlock {
   const lines = piece.split('\n');
   const heading = lines.length === 1 ? HEADING.exec(piece) : null;
-  if (heading) {
-    const level = heading[1]!.length;
-    return `<h${level}>${escapeHtml(heading[2]!.trim())}</h${level}>`;
-  }
+  if (heading) return { kind: 'heading', level: heading[1]!.length as 1 | 2 | 3, text: heading[2]!.trim() };
   if (lines.every((line) => BULLET.test(line.trim()))) {
-    const items = lines.map((line) => `<li>${escapeHtml(line.trim().slice(2).trim())}</li>`);
-    return `<ul>${items.join('')}</ul>`;
+    return { kind: 'list', items: lines.map((line) => line.trim().slice(2).trim()) };
   }
-  return `<p>${lines.map((line) => escapeHtml(line)).join('<br />')}</p>`;
+  return { kind: 'paragraph', lines };
+}
+
+/** The body split at blank lines, each piece trimmed, empty ones dropped, read as a block. */
+export function blogBlocks(body: unknown): BlogBlock[] {
+  return text(body)
+    .replaceAll('\r\n', '\n')
+    .split(/\n[ \t]*\n/)
+    .map((piece) => piece.trim())
+    .filter((piece) => piece !== '')
+    .map(block);
+}
+
+function blockHtml(entry: BlogBlock): string {
+  if (entry.kind === 'heading') return `<h${entry.level}>${escapeHtml(entry.text)}</h${entry.level}>`;
+  if (entry.kind === 'list') return `<ul>${entry.items.map((item) => `<li>${escapeHtml(item)}</li>`).join('')}</ul>`;
+  return `<p>${entry.lines.map(escapeHtml).join('<br />')}</p>`;
 }
 
 export function blogHtml(post: ExportablePost): string {
   if (filled(post.html)) return text(post.html);
-  const pieces = text(post.body)
-    .replaceAll('\r\n', '\n')
-    .split(/\n[ \t]*\n/)
-    .map((piece) => piece.trim())
-    .filter((piece) => piece !== '');
-  return `<article><h1>${escapeHtml(text(post.title))}</h1>${pieces.map(block).join('')}</article>`;
+  return `<article><h1>${escapeHtml(text(post.title))}</h1>${blogBlocks(post.body).map(blockHtml).join('')}</article>`;
 }
 
 /** "<slug>.md" or "<slug>.html", "blog-post" standing in for an empty slug. */
