@@ -23,6 +23,8 @@ import { staffRoutes } from './routes/staff';
 import { ticketRoutes } from './routes/tickets';
 import { voicePreviewRoutes, voiceRoutes } from './routes/voice';
 import { widgetRoutes } from './routes/widget';
+import { contentRoutes } from './routes/content';
+import { createContentCache, type ContentCacheStore } from './content-cache';
 
 export { PASSTHROUGH, type Passthrough } from './routing';
 
@@ -81,6 +83,8 @@ export const ROUTE_AREAS: readonly BackendAreaSource[] = [
   widgetRoutes,
   staffRoutes,
   phoneNumberRoutes,
+  // website-reviews, website-content: the review widget, WordPress, the content hub, blog and weekly Google posts
+  contentRoutes,
 ];
 
 let instance: LocalBff | null = null;
@@ -115,4 +119,12 @@ export function isOnline(): boolean {
 
 export function resetLocalData(): void {
   backend().resetLocalData();
+}
+
+let contentCache: ContentCacheStore | null = null;
+
+/** The page's content cache, the one the API client fills after successful content calls. */
+export function pageContentCache(): ContentCacheStore {
+  contentCache ??= createContentCache(pageStorage, console);
+  return contentCache;
 }

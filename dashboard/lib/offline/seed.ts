@@ -9,6 +9,7 @@ import { demoWorkspace, emptyWorkspace } from './demo-data';
 import type { Times } from './time';
 import type { WorkspaceIdentity } from './identity';
 import { TICKETING_DEFAULTS } from './ticket-switches';
+import { REVIEW_WIDGET_DEFAULTS } from '../content/review-widget-settings';
 
 export interface OnboardingDefaults {
   readonly businessName: string;
@@ -123,14 +124,7 @@ export function seedDocument(input: SeedInput): LocalBffDocument {
     staff: { members: [], invites: [] },
     notifications: { items: workspace.notifications, last_read_all_at: null },
     reviews: workspace.reviews,
-    review_widget_settings: {
-      min_rating: 1,
-      max_reviews: 25,
-      accent_color: '#0a84ff',
-      layout: 'carousel',
-      theme: 'light',
-      installed_on_ruvo_site: false,
-    },
+    review_widget_settings: { ...REVIEW_WIDGET_DEFAULTS },
     ace_sessions: workspace.aceSessions,
     extra: {},
   };

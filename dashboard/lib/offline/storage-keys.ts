@@ -4,6 +4,7 @@ export const DOCUMENT_KEY = 'ruvo-local-bff';
 export const IDENTITY_KEY = 'ruvo-identity';
 export const ONBOARDING_DATA_KEY = 'ruvo-onboarding-data';
 export const FORCE_OFFLINE_KEY = 'ruvo-force-offline';
+export const CONTENT_CACHE_KEY = 'ruvo-content-cache';
 
 /** Everything that belongs to one local workspace; removed together when it is forgotten. */
 export const WORKSPACE_KEYS = [

@@ -1,5 +1,5 @@
 import { Button } from '@/components/ui/button';
-import { postExcerpt, postFacts, type BlogPost } from '@/lib/content/blog/posts';
+import { postExcerpt, postFacts, type PostView } from '@/lib/content/blog/posts';
 import { mediumDate } from '@/lib/content/medium-date';
 import { BlogStatusBadge } from './blog-status-badge';
 
@@ -9,7 +9,7 @@ export function BlogPostCard({
   onPreview,
   onDelete,
 }: {
-  post: BlogPost;
+  post: PostView;
   onPreview: () => void;
   onDelete: () => void;
 }) {

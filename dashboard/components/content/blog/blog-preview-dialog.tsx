@@ -6,17 +6,17 @@ import { SettingsField, SettingsInput } from '@/components/settings/settings-fie
 import { Button } from '@/components/ui/button';
 import { Modal } from '@/components/ui/modal';
 import { useToast } from '@/components/ui/toast';
-import { blogHtml, blogMarkdown, exportFileName } from '@/lib/content/blog/exports';
-import { blogStatusLabel, type BlogPost } from '@/lib/content/blog/posts';
+import { blogHtml, blogMarkdown } from '@/lib/content/blog-export';
+import { exportFileName } from '@/lib/content/blog/exports';
+import { blogStatusLabel, type PostView } from '@/lib/content/blog/posts';
 import { mediumDate } from '@/lib/content/medium-date';
 import { saveDownload } from '@/lib/list-tools/save-download';
 import { useCopyFlag } from '../use-copy-flag';
-import { BlogBody } from './blog-body';
 import { BlogStatusBadge } from './blog-status-badge';
 import type { BlogActions } from './use-blog-actions';
 
-type Fields = Pick<BlogPost, 'title' | 'slug' | 'meta_description' | 'body'>;
-const fieldsOf = (post: BlogPost): Fields => ({
+type Fields = Pick<PostView, 'title' | 'slug' | 'meta_description' | 'body'>;
+const fieldsOf = (post: PostView): Fields => ({
   title: post.title,
   slug: post.slug,
   meta_description: post.meta_description,
@@ -33,11 +33,11 @@ export function BlogPreviewDialog({
   onClose,
   onDelete,
 }: {
-  post: BlogPost | null;
+  post: PostView | null;
   actions: BlogActions;
   wordpressConnected: boolean;
   onClose: () => void;
-  onDelete: (post: BlogPost) => void;
+  onDelete: (post: PostView) => void;
 }) {
   const toast = useToast();
   const { copied, mark } = useCopyFlag<'md' | 'html'>();
@@ -185,7 +185,12 @@ export function BlogPreviewDialog({
             </SettingsField>
           </div>
         ) : (
-          <BlogBody body={post.body} />
+          <div
+            data-blog-body=""
+            className="flex flex-col gap-3 text-body text-ruvo-text-secondary [&_article]:flex [&_article]:flex-col [&_article]:gap-3 [&_h1]:hidden [&_h2]:font-semibold [&_h2]:text-heading [&_h2]:text-ruvo-text [&_h3]:font-semibold [&_h3]:text-ruvo-text [&_ul]:list-disc [&_ul]:pl-5"
+            // The local rendition of the body only: every text in it is escaped, so no markup of the post runs.
+            dangerouslySetInnerHTML={{ __html: blogHtml({ title: post.title, body: post.body }) }}
+          />
         )}
       </div>
     </Modal>

@@ -4,19 +4,19 @@ import Link from 'next/link';
 import { useEffect, useMemo, useState } from 'react';
 import useSWR from 'swr';
 import { SettingsToggleRow } from '@/components/settings/toggle-switch';
-import { useDashboardSettings } from '@/components/settings/use-dashboard-settings';
 import { Button } from '@/components/ui/button';
 import { ConfirmDialog } from '@/components/ui/confirm-dialog';
 import { EmptyStateCard } from '@/components/ui/empty-state-card';
 import { ProgressBar } from '@/components/ui/progress-bar';
-import { Skeleton } from '@/components/ui/skeleton';
 import { useToast } from '@/components/ui/toast';
 import { briefComplete, briefWithProfile, DEFAULT_BRIEF, type BlogBrief } from '@/lib/content/blog/brief';
-import { blogMissingMessage, sectionMissingInputs } from '@/lib/content/blog/grounding';
+import { blogMissingMessage } from '@/lib/content/blog-grounding';
+import { sectionMissingInputs } from '@/lib/content/blog/grounding';
 import { blogHubPart } from '@/lib/content/blog/hub';
-import type { BlogPost } from '@/lib/content/blog/posts';
+import type { PostView } from '@/lib/content/blog/posts';
 import { monthlyLimitReached, monthlyUsageLabel, monthlyUsagePercent } from '@/lib/content/blog/usage';
-import { CONTENT_HUB_KEY, WORDPRESS_LINK_KEY } from '@/lib/content/keys';
+import { WORDPRESS_LINK_KEY } from '@/lib/content/keys';
+import type { ContentHub, ShopProfile } from '@/lib/content/types';
 import { fetchKey } from '@/lib/fetch-key';
 import { routePath } from '@/lib/routes';
 import { BlogBriefForm } from './blog-brief-form';
@@ -24,7 +24,9 @@ import { BlogPostCard } from './blog-post-card';
 import { BlogPreviewDialog } from './blog-preview-dialog';
 import { BlogWritingPanel } from './blog-writing-panel';
 import { useBlogActions } from './use-blog-actions';
-import { settingsBlogProfile, type BlogProfile } from '@/lib/content/blog/profile';
+
+/** The site builder's section on the same screen. */
+const BUILDER_SECTION = '[data-section="site-builder"]';
 
 const MONTHLY_TEXT =
   'Write two local-SEO drafts each month. Off by default. Nothing publishes until you approve a draft and click Publish.';
@@ -32,31 +34,33 @@ const NOTIFY_TEXT =
   'Email me when drafts are ready. Off by default. Uses your Alerts address and includes an unsubscribe link. Never sent to customers.';
 
 /** The Website screen's blog: monthly local-SEO drafts, posts written from a brief, and each post's review. */
-export function BlogSection({ profile, onOpenBuilder }: { profile?: BlogProfile; onOpenBuilder?: () => void }) {
+export interface BlogSectionProps {
+  /** The hub record as last read. */
+  hub: ContentHub;
+  profile: ShopProfile;
+  /** Refetches the hub after a change. */
+  onChange: () => void;
+}
+
+export function BlogSection({ hub, profile, onChange }: BlogSectionProps) {
   const toast = useToast();
-  const hub = useSWR(CONTENT_HUB_KEY, fetchKey, { revalidateOnFocus: false });
   const wordpress = useSWR<{ connected?: unknown }>(WORDPRESS_LINK_KEY, fetchKey, {
     revalidateOnFocus: false,
     shouldRetryOnError: false,
   });
-  const settings = useDashboardSettings();
-  const shop = useMemo(() => profile ?? settingsBlogProfile(settings.data), [profile, settings.data]);
-  const part = useMemo(() => blogHubPart(hub.data), [hub.data]);
-  const clientId =
-    typeof (hub.data as { client_id?: unknown } | undefined)?.client_id === 'string'
-      ? (hub.data as { client_id: string }).client_id
-      : '';
-  const actions = useBlogActions(clientId);
+  const part = useMemo(() => blogHubPart(hub), [hub]);
+  const clientId = typeof hub.client_id === 'string' ? hub.client_id : '';
+  const actions = useBlogActions(clientId, onChange);
 
   const [briefOpen, setBriefOpen] = useState(false);
   const [brief, setBrief] = useState<BlogBrief>(DEFAULT_BRIEF);
   const [previewId, setPreviewId] = useState<string | null>(null);
-  const [deleting, setDeleting] = useState<BlogPost | null>(null);
+  const [deleting, setDeleting] = useState<PostView | null>(null);
 
   // A changed shop profile fills an empty niche or city of the brief.
-  useEffect(() => setBrief((current) => briefWithProfile(current, shop)), [shop]);
+  useEffect(() => setBrief((current) => briefWithProfile(current, profile)), [profile]);
 
-  const missing = sectionMissingInputs(shop, part.groundingMissing);
+  const missing = sectionMissingInputs(profile, part.groundingMissing);
   const ready = missing.length === 0;
   const limitReached = monthlyLimitReached(part.monthlyUsed, part.monthlyLimit);
   const monthlyDisabled = actions.busy || !part.enabled || limitReached || !ready;
@@ -93,14 +97,11 @@ export function BlogSection({ profile, onOpenBuilder }: { profile?: BlogProfile;
     setDeleting(null);
   }
 
-  const openBuilder =
-    onOpenBuilder ??
-    (() => document.querySelector('[data-section="site-builder"]')?.scrollIntoView({ behavior: 'smooth' }));
+  const openBuilder = () =>
+    document.querySelector(BUILDER_SECTION)?.scrollIntoView({ behavior: 'smooth', block: 'start' });
 
   let list;
-  if (hub.data === undefined) {
-    list = <Skeleton className="h-24" />;
-  } else if (actions.monthlyRunning) {
+  if (actions.monthlyRunning) {
     list = <BlogWritingPanel />;
   } else if (part.posts.length === 0) {
     list = !ready ? (

@@ -1,13 +1,14 @@
 import { cn } from '@/lib/cn';
-import { blogStatusLabel, type BlogStatus } from '@/lib/content/blog/posts';
+import { blogStatusLabel } from '@/lib/content/blog/posts';
+import type { BlogPostStatus } from '@/lib/content/types';
 
-const TONES: Readonly<Record<BlogStatus, string>> = {
+const TONES: Readonly<Record<BlogPostStatus, string>> = {
   draft: 'border-ruvo-border-bright text-ruvo-text-secondary',
   approved: 'border-ruvo-brass text-ruvo-brass',
   published: 'border-ruvo-ok text-ruvo-ok',
 };
 
-export function BlogStatusBadge({ status }: { status: BlogStatus }) {
+export function BlogStatusBadge({ status }: { status: BlogPostStatus }) {
   return (
     <span
       data-status={status}

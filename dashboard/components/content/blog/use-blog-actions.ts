@@ -5,18 +5,17 @@ import { useBusyAction } from '@/components/settings/use-busy-action';
 import { useToast } from '@/components/ui/toast';
 import { api } from '@/lib/api';
 import type { BlogBrief } from '@/lib/content/blog/brief';
-import { draftedTitle, generatedCount, type BlogPost } from '@/lib/content/blog/posts';
+import { draftedTitle, generatedCount, type PostView } from '@/lib/content/blog/posts';
 import { failureToast } from '@/lib/content/failure-toast';
-import { CONTENT_HUB_KEY } from '@/lib/content/keys';
 import { SETTINGS_KEY } from '@/lib/settings/types';
 
 export type MonthlyKey = 'monthly_blog_enabled' | 'monthly_blog_notify_email_enabled';
 
-export function useBlogActions(clientId: string) {
+export function useBlogActions(clientId: string, refetchHub: () => void) {
   const toast = useToast();
   const { mutate } = useSWRConfig();
   const { busy, run } = useBusyAction();
-  const refetch = () => void mutate(CONTENT_HUB_KEY);
+  const refetch = refetchHub;
 
   /** Runs `request` under the busy flag; resolves whether it went through. */
   const attempt = (slot: string, request: () => Promise<void>, failure: string) => {
@@ -77,7 +76,7 @@ export function useBlogActions(clientId: string) {
         'Generation failed',
       ),
 
-    save: (post: BlogPost, fields: Pick<BlogPost, 'title' | 'slug' | 'meta_description' | 'body'>) =>
+    save: (post: PostView, fields: Pick<PostView, 'title' | 'slug' | 'meta_description' | 'body'>) =>
       attempt(
         'save',
         async () => {
@@ -88,7 +87,7 @@ export function useBlogActions(clientId: string) {
         "Couldn't save",
       ),
 
-    regenerate: (post: BlogPost) =>
+    regenerate: (post: PostView) =>
       attempt(
         'regenerate',
         async () => {
@@ -99,7 +98,7 @@ export function useBlogActions(clientId: string) {
         "Couldn't regenerate",
       ),
 
-    approve: (post: BlogPost) =>
+    approve: (post: PostView) =>
       attempt(
         'approve',
         async () => {
@@ -110,7 +109,7 @@ export function useBlogActions(clientId: string) {
         "Couldn't approve",
       ),
 
-    publish: (post: BlogPost) =>
+    publish: (post: PostView) =>
       attempt(
         'publish',
         async () => {
@@ -122,7 +121,7 @@ export function useBlogActions(clientId: string) {
         "Couldn't publish",
       ),
 
-    remove: (post: BlogPost) =>
+    remove: (post: PostView) =>
       attempt(
         'delete',
         async () => {

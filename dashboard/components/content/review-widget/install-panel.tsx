@@ -16,7 +16,7 @@ import {
   type InstallTab,
   type InstallTabId,
 } from '@/lib/content/review-widget/install';
-import type { ReviewWidgetSettings } from '@/lib/content/review-widget/settings';
+import type { ReviewWidgetSettings } from '@/lib/content/types';
 import { InstructionsForm } from './instructions-form';
 import { ShareLinkDisclosure } from './share-link-disclosure';
 import { WordPressTab } from './wordpress-tab';

@@ -7,7 +7,8 @@ import { Skeleton } from '@/components/ui/skeleton';
 import { api } from '@/lib/api';
 import { deployment } from '@/lib/deployment';
 import { fetchKey } from '@/lib/fetch-key';
-import { CONTENT_HUB_KEY, REVIEWS_INBOX_KEY, WIDGET_REVIEWS_KEY } from '@/lib/content/keys';
+import { REVIEWS_INBOX_KEY, WIDGET_REVIEWS_KEY } from '@/lib/content/keys';
+import type { ContentHub, ShopProfile } from '@/lib/content/types';
 import { inboxConnected, shownCards, widgetCards } from '@/lib/content/review-widget/cards';
 import { widgetHubPart } from '@/lib/content/review-widget/hub';
 import { shareLink } from '@/lib/content/review-widget/install';
@@ -17,13 +18,20 @@ import { WidgetControls } from './widget-controls';
 import { WidgetPreview } from './widget-preview';
 import { WidgetReviewList } from './widget-review-list';
 
+export interface ReviewWidgetSectionProps {
+  /** The hub record as last read. */
+  hub: ContentHub;
+  profile: ShopProfile;
+  /** Refetches the hub after a change. */
+  onChange: () => void;
+}
+
 /** The Website screen's review widget: what shows, how it looks, and how it gets onto the owner's site. */
-export function ReviewWidgetSection() {
-  const hub = useSWR(CONTENT_HUB_KEY, fetchKey, { revalidateOnFocus: false });
+export function ReviewWidgetSection({ hub, onChange }: ReviewWidgetSectionProps) {
   const widget = useSWR(WIDGET_REVIEWS_KEY, () => api.contentReviews(), { revalidateOnFocus: false });
   const inbox = useSWR(REVIEWS_INBOX_KEY, fetchKey, { revalidateOnFocus: false, shouldRetryOnError: false });
-  const part = useMemo(() => (hub.data === undefined ? null : widgetHubPart(hub.data)), [hub.data]);
-  const { settings, change, saveNow } = useWidgetSettings(part?.settings ?? null);
+  const part = useMemo(() => widgetHubPart(hub), [hub]);
+  const { settings, change, saveNow } = useWidgetSettings(part.settings, onChange);
 
   // A failed inbox read adds no cards and counts as not connected.
   const inboxData = inbox.error ? undefined : inbox.data;
@@ -49,28 +57,22 @@ export function ReviewWidgetSection() {
           <Check aria-hidden="true" className="size-3.5" /> Included
         </span>
       </header>
-      {settings === null || part === null ? (
-        <Skeleton className="h-40" />
-      ) : (
-        <>
-          <div className="grid gap-6 md:grid-cols-2">
-            {loading ? (
-              <Skeleton className="h-40" />
-            ) : (
-              <WidgetPreview shown={shownCards(cards, settings)} settings={settings} />
-            )}
-            <WidgetControls settings={settings} onChange={change} />
-          </div>
-          <InstallPanel
-            settings={settings}
-            hasPack={part.hasPack}
-            shareLink={shareLink(part.publicEmbedUrl, part.widgetId, deployment.public_api_host)}
-            doneForYouDollars={part.doneForYouDollars}
-            planTier={part.planTier}
-            saveNow={saveNow}
-          />
-        </>
-      )}
+      <div className="grid gap-6 md:grid-cols-2">
+        {loading ? (
+          <Skeleton className="h-40" />
+        ) : (
+          <WidgetPreview shown={shownCards(cards, settings)} settings={settings} />
+        )}
+        <WidgetControls settings={settings} onChange={change} />
+      </div>
+      <InstallPanel
+        settings={settings}
+        hasPack={part.hasPack}
+        shareLink={shareLink(part.publicEmbedUrl, part.widgetId, deployment.public_api_host)}
+        doneForYouDollars={part.doneForYouDollars}
+        planTier={part.planTier}
+        saveNow={saveNow}
+      />
       <WidgetReviewList cards={cards} loading={loading} googleConnected={inboxConnected(inboxData)} />
     </section>
   );

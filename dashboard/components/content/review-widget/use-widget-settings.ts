@@ -1,29 +1,24 @@
 'use client';
 // The widget's look as the owner edits it: local at once, saved right away or, for sliders, once they rest.
 import { useCallback, useEffect, useRef, useState } from 'react';
-import { useSWRConfig } from 'swr';
 import { useToast } from '@/components/ui/toast';
 import { api } from '@/lib/api';
-import { CONTENT_HUB_KEY } from '@/lib/content/keys';
 import { failureToast } from '@/lib/content/failure-toast';
-import { normaliseWidgetSettings, type ReviewWidgetSettings } from '@/lib/content/review-widget/settings';
+import { normaliseReviewWidgetSettings } from '@/lib/content/review-widget-settings';
+import type { ReviewWidgetSettings } from '@/lib/content/types';
 
 /** A slider movement waits this long for the next one before it is saved. */
 export const SLIDER_SAVE_DELAY_MS = 280;
 
 export type SettingsChange = 'slider' | 'now';
 
-export function useWidgetSettings(stored: ReviewWidgetSettings | null) {
+export function useWidgetSettings(stored: ReviewWidgetSettings, refetchHub: () => void) {
   const toast = useToast();
-  const { mutate } = useSWRConfig();
-  const [local, setLocal] = useState<ReviewWidgetSettings | null>(stored);
+  // Starts from the stored settings, then follows the owner's changes and the save replies.
+  const [local, setLocal] = useState<ReviewWidgetSettings>(stored);
   const timer = useRef<ReturnType<typeof setTimeout> | null>(null);
   // Counts the owner's changes, so the reply of an older save does not undo a newer change.
   const changes = useRef(0);
-
-  useEffect(() => {
-    if (local === null && stored !== null) setLocal(stored);
-  }, [local, stored]);
 
   const cancelPending = useCallback(() => {
     if (timer.current !== null) clearTimeout(timer.current);
@@ -36,20 +31,19 @@ export function useWidgetSettings(stored: ReviewWidgetSettings | null) {
       const seen = changes.current;
       try {
         const reply = await api.patchReviewWidgetSettings({ ...next });
-        if (changes.current === seen) setLocal(normaliseWidgetSettings(reply));
-        void mutate(CONTENT_HUB_KEY);
+        if (changes.current === seen) setLocal(normaliseReviewWidgetSettings(reply));
+        refetchHub();
         return true;
       } catch (error) {
         toast(failureToast("Couldn't save widget settings", error, 'Try again.'));
         return false;
       }
     },
-    [mutate, toast],
+    [refetchHub, toast],
   );
 
   const change = useCallback(
     (patch: Partial<ReviewWidgetSettings>, how: SettingsChange = 'now') => {
-      if (local === null) return;
       const next = { ...local, ...patch };
       changes.current += 1;
       setLocal(next);
@@ -69,7 +63,6 @@ export function useWidgetSettings(stored: ReviewWidgetSettings | null) {
   /** Saves the current settings with `patch` at once; resolves whether the save went through. */
   const saveNow = useCallback(
     (patch: Partial<ReviewWidgetSettings>) => {
-      if (local === null) return Promise.resolve(false);
       const next = { ...local, ...patch };
       changes.current += 1;
       setLocal(next);

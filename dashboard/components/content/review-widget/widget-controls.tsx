@@ -6,8 +6,8 @@ import {
   maxReviewsSliderValue,
   WIDGET_LAYOUTS,
   WIDGET_THEMES,
-  type ReviewWidgetSettings,
 } from '@/lib/content/review-widget/settings';
+import type { ReviewWidgetSettings } from '@/lib/content/types';
 import type { SettingsChange } from './use-widget-settings';
 
 const LABEL = 'text-label font-semibold uppercase tracking-wide text-ruvo-text-secondary';

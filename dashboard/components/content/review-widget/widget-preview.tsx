@@ -1,5 +1,5 @@
 import { aggregateLine, initials, widgetAggregate, type WidgetCard } from '@/lib/content/review-widget/cards';
-import type { ReviewWidgetSettings } from '@/lib/content/review-widget/settings';
+import type { ReviewWidgetSettings } from '@/lib/content/types';
 import { cn } from '@/lib/cn';
 import { Stars } from './stars';
 

@@ -1,10 +1,10 @@
 // The blog's part of the website hub's summary record, read defensively.
-import { blogPosts, type BlogPost } from './posts';
+import { blogPosts, type PostView } from './posts';
 
 export interface BlogHubPart {
   summary: string;
   cadence: string;
-  posts: BlogPost[];
+  posts: PostView[];
   monthlyLimit: number;
   monthlyUsed: number;
   enabled: boolean;

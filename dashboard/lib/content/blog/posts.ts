@@ -1,8 +1,8 @@
-// Blog posts as the section shows them.
+// Blog posts as the section shows them: every field of the right kind, whatever the reply held.
 
-export type BlogStatus = 'draft' | 'approved' | 'published';
+import type { BlogPostStatus } from '../types';
 
-export interface BlogPost {
+export interface PostView {
   id: string;
   client_id?: string;
   title: string;
@@ -12,7 +12,7 @@ export interface BlogPost {
   target_keyword: string;
   word_count: number;
   generated_at: string;
-  status: BlogStatus;
+  status: BlogPostStatus;
   source?: string;
   period_key?: string;
   suggested_internal_links: string[];
@@ -24,12 +24,12 @@ export interface BlogPost {
 
 const text = (value: unknown) => (typeof value === 'string' ? value : '');
 
-export function blogStatus(value: unknown): BlogStatus {
+export function blogStatus(value: unknown): BlogPostStatus {
   const status = typeof value === 'string' ? value.trim().toLowerCase() : '';
   return status === 'approved' || status === 'published' ? status : 'draft';
 }
 
-const STATUS_LABELS: Readonly<Record<BlogStatus, string>> = {
+const STATUS_LABELS: Readonly<Record<BlogPostStatus, string>> = {
   draft: 'Draft',
   approved: 'Approved',
   published: 'Published',
@@ -40,7 +40,7 @@ export function blogStatusLabel(value: unknown): string {
 }
 
 /** A post from the service's reply with every field of the right kind; null without an id. */
-export function blogPost(value: unknown): BlogPost | null {
+export function blogPost(value: unknown): PostView | null {
   if (!value || typeof value !== 'object') return null;
   const raw = value as Record<string, unknown>;
   if (typeof raw.id !== 'string' || raw.id === '') return null;
@@ -68,12 +68,12 @@ export function blogPost(value: unknown): BlogPost | null {
 }
 
 /** The posts of a list, in reply order, skipping entries without an id. */
-export function blogPosts(list: unknown): BlogPost[] {
-  return Array.isArray(list) ? list.map(blogPost).filter((post): post is BlogPost => post !== null) : [];
+export function blogPosts(list: unknown): PostView[] {
+  return Array.isArray(list) ? list.map(blogPost).filter((post): post is PostView => post !== null) : [];
 }
 
 /** The card's short text: the meta description, else the body, else a note that there is none. */
-export function postExcerpt(post: BlogPost): string {
+export function postExcerpt(post: PostView): string {
   const meta = post.meta_description.trim();
   if (meta !== '') return meta;
   const body = post.body.trim();
@@ -81,7 +81,7 @@ export function postExcerpt(post: BlogPost): string {
 }
 
 /** "1200 words · Dec 16, 2026 · drain cleaning Denver"; the date and keyword only when there are any. */
-export function postFacts(post: BlogPost, date: (iso: string) => string): string {
+export function postFacts(post: PostView, date: (iso: string) => string): string {
   return [`${post.word_count} words`, date(post.generated_at), post.target_keyword.trim()]
     .filter((part) => part !== '')
     .join(' · ');

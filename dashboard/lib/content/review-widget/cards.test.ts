@@ -11,7 +11,7 @@ import {
   widgetAggregate,
   widgetCards,
 } from './cards';
-import { normaliseWidgetSettings } from './settings';
+import { normaliseReviewWidgetSettings } from '../review-widget-settings';
 
 const review = (id: string, extra: Record<string, unknown> = {}) => ({
   id,
@@ -72,7 +72,7 @@ describe('shown reviews and their aggregate', () => {
     ['at most one', { max_reviews: 1 }, ['five'], '5.0 · 1 review'],
     ['filter above all', { min_rating: 5, max_reviews: 1 }, ['five'], '5.0 · 1 review'],
   ])('%s', (_name, settings, ids, line) => {
-    const shown = shownCards(cards, normaliseWidgetSettings(settings));
+    const shown = shownCards(cards, normaliseReviewWidgetSettings(settings));
     expect(shown.map((entry) => entry.id)).toEqual(ids);
     expect(aggregateLine(widgetAggregate(shown))).toBe(line);
   });

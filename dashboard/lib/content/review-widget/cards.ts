@@ -1,26 +1,6 @@
 // The reviews the owner manages on the widget: the widget's own reviews plus the inbox reviews not yet on it, in
 // one ordered list, and the part of that list the widget actually shows.
-import type { ReviewWidgetSettings } from './settings';
-
-export interface WidgetReview {
-  id: string;
-  reviewer_name: string;
-  rating: number;
-  text: string;
-  created_at: string;
-  source: string;
-  visible?: boolean;
-  sort_order?: number;
-}
-
-export interface InboxReview {
-  id: string;
-  reviewer_name: string;
-  rating: number;
-  text: string;
-  created_at: string;
-  source: string;
-}
+import type { ReviewWidgetSettings } from '../types';
 
 /** One card of the list: `onWidget` tells a widget review from an inbox review not added yet. */
 export interface WidgetCard {

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { widgetHubPart } from './hub';
-import { DEFAULT_WIDGET_SETTINGS } from './settings';
+import { REVIEW_WIDGET_DEFAULTS } from '../review-widget-settings';
 
 describe('widgetHubPart', () => {
   it('reads the widget part of the hub', () => {
@@ -17,7 +17,7 @@ describe('widgetHubPart', () => {
     expect(part).toEqual({
       widgetId: 'widget-c1',
       publicEmbedUrl: 'https://api.test/v1/public/reviews/widget-c1/embed',
-      settings: { ...DEFAULT_WIDGET_SETTINGS, max_reviews: 50 },
+      settings: { ...REVIEW_WIDGET_DEFAULTS, max_reviews: 50 },
       doneForYouDollars: 99,
       planTier: 'growth',
       hasPack: true,
@@ -28,7 +28,7 @@ describe('widgetHubPart', () => {
     expect(widgetHubPart(hub)).toEqual({
       widgetId: '',
       publicEmbedUrl: '',
-      settings: DEFAULT_WIDGET_SETTINGS,
+      settings: REVIEW_WIDGET_DEFAULTS,
       doneForYouDollars: 0,
       planTier: '',
       hasPack: false,

@@ -1,5 +1,6 @@
 // The review widget's part of the website hub's summary record, read defensively.
-import { normaliseWidgetSettings, type ReviewWidgetSettings } from './settings';
+import { normaliseReviewWidgetSettings } from '../review-widget-settings';
+import type { ReviewWidgetSettings } from '../types';
 
 export interface WidgetHubPart {
   widgetId: string;
@@ -21,7 +22,7 @@ export function widgetHubPart(hub: unknown): WidgetHubPart {
   return {
     widgetId: text(widget.widget_id),
     publicEmbedUrl: text(widget.public_embed_url),
-    settings: normaliseWidgetSettings(widget.settings),
+    settings: normaliseReviewWidgetSettings(widget.settings),
     doneForYouDollars: typeof amount === 'number' && Number.isFinite(amount) ? amount : 0,
     planTier: text(root.plan_tier),
     hasPack: !!record(root.starter_pack).pack && typeof record(root.starter_pack).pack === 'object',
