@@ -46,8 +46,10 @@ describe('the blog header and monthly drafts', () => {
   });
 
   it('names what the shop profile still misses instead of writing drafts', async () => {
-    serveWebsite(harness, { settings: { city: 'Your City', services: ['home service', ' '] } });
-    const { page } = await openWebsite(harness, 'blog');
+    serveWebsite(harness);
+    const { page } = await openWebsite(harness, 'blog', {
+      profile: { niche: 'plumbing', primary_city: 'Your City', services: ['home service', ' '] },
+    });
     await section(page).getByText('Tell Ruvo who you serve').waitFor();
     expect(
       await section(page)
@@ -108,7 +110,7 @@ describe('the post preview', () => {
     const { page } = await openWebsite(harness, 'blog');
     await section(page).locator('[data-blog-post="p1"]').getByRole('button', { name: 'Preview' }).click();
     const dialog = page.getByRole('dialog', { name: 'Post p1' });
-    expect(await dialog.locator('[data-blog-body] h3').innerText()).toBe('Intro');
+    expect(await dialog.locator('[data-blog-body] h2').innerText()).toBe('Intro');
     expect(await dialog.locator('[data-blog-body] li').allInnerTexts()).toEqual(['one', 'two']);
     expect(await dialog.getByRole('button', { name: 'Publish' }).count()).toBe(0);
     await dialog.getByRole('button', { name: 'Approve' }).click();

@@ -1,6 +1,6 @@
 // The reads of the Website screen for tests of its blog and review-widget sections, answered from small fixtures.
 import type { Page } from 'playwright-core';
-import type { Harness } from './harness/harness';
+import { KIT_PREFIX, type Harness } from './harness/harness';
 import { openDashboard, serveSettings } from './signed-in';
 
 export const D = '/v1/dashboard';
@@ -124,12 +124,22 @@ export function serveWebsite(harness: Harness, reads: WebsiteReads = {}) {
   harness.api.on('GET', `${D}/content/website/wordpress`, { json: reads.wordpress ?? DISCONNECTED_WORDPRESS });
 }
 
+/** The shop profile the Website screen hands its sections. */
+export const SHOP_PROFILE = {
+  business_name: 'Bright Pipes',
+  niche: 'plumbing',
+  primary_city: 'Denver',
+  services: ['Drain cleaning'],
+};
+
+/** Opens the sections' test page signed in, in the shell, over the declared reads. */
 export async function openWebsite(
   harness: Harness,
   section: 'blog' | 'review-widget',
-  options: Parameters<typeof openDashboard>[2] = {},
+  { profile = SHOP_PROFILE, ...options }: Parameters<typeof openDashboard>[2] & { profile?: object } = {},
 ) {
-  const opened = await openDashboard(harness, '/dashboard/content/', { shell: true, ...options });
+  const query = new URLSearchParams({ [section === 'blog' ? 'blog' : 'widget']: '', profile: JSON.stringify(profile) });
+  const opened = await openDashboard(harness, `${KIT_PREFIX}content.html?${query}`, { shell: true, ...options });
   await opened.page.locator(`[data-section="${section}"]`).waitFor();
   return opened;
 }
