@@ -45,6 +45,29 @@ describe('the blog header and monthly drafts', () => {
       .toContainEqual(['Drafted 1 post', 'Preview, edit, then approve. Nothing publishes until you click Publish.']);
   });
 
+  it('shows the writing panel while the drafts are written, and says when the month is already full', async () => {
+    serveWebsite(harness, { hub: hubRecord({ blog: { enabled: true } }) });
+    let release = () => {};
+    const written = new Promise<void>((resolve) => (release = resolve));
+    harness.api.on('POST', `${D}/content/blog/monthly/generate`, async () => {
+      await written;
+      return { json: { result: { generated: 0, skipped: 1 }, posts: [] } };
+    });
+    const { page } = await openWebsite(harness, 'blog');
+    await monthlyButton(page).click();
+    const panel = section(page).locator('[data-blog-writing]');
+    await panel.getByText('Writing your posts').waitFor();
+    await panel.getByText('Reading your city and services').waitFor();
+    expect(
+      await section(page)
+        .getByRole('switch', { name: /Write two local-SEO drafts/ })
+        .isDisabled(),
+    ).toBe(true);
+    release();
+    await expect.poll(() => toastTexts(page)).toContainEqual(["Already at this month's limit"]);
+    await panel.waitFor({ state: 'detached' });
+  });
+
   it('names what the shop profile still misses instead of writing drafts', async () => {
     serveWebsite(harness);
     const { page } = await openWebsite(harness, 'blog', {

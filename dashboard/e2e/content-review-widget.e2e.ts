@@ -194,6 +194,17 @@ describe('putting the widget on a site', () => {
     await section(page).getByRole('button', { name: 'Saved for your Ruvo site' }).waitFor();
   });
 
+  it('shows the still poster instead of the video when motion is reduced', async () => {
+    serveWidget({ reviews: [] });
+    const { page } = await openWebsite(harness, 'review-widget', { reducedMotion: true });
+    await section(page).getByRole('button', { name: 'WordPress' }).click();
+    const poster = section(page).getByRole('img', { name: 'How to add reviews on wordpress' });
+    expect(await poster.getAttribute('src')).toBe('/guides/review-widget/wordpress-poster.png');
+    expect(await section(page).getByText('Static steps — motion is off.').count()).toBe(1);
+    expect(await section(page).locator('video').count()).toBe(0);
+    expect(await section(page).getByRole('button', { name: 'Connect WordPress' }).count()).toBe(1);
+  });
+
   it('copies the share link for Wix', async () => {
     serveWidget({ reviews: [] });
     const { page } = await openWebsite(harness, 'review-widget');

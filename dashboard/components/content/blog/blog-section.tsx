@@ -195,7 +195,7 @@ export function BlogSection({ hub, profile, onChange }: BlogSectionProps) {
           onChange={(patch) => setBrief((current) => ({ ...current, ...patch }))}
           onSubmit={() => void draftFromBrief()}
           busy={actions.busy}
-          writing={actions.busy}
+          writing={actions.briefRunning}
         />
       ) : null}
       {list}

@@ -33,6 +33,7 @@ export function useBlogActions(clientId: string, refetchHub: () => void) {
   return {
     busy: busy !== null,
     monthlyRunning: busy === 'monthly',
+    briefRunning: busy === 'brief',
 
     switchMonthly: (key: MonthlyKey, on: boolean) =>
       attempt(
