@@ -190,3 +190,24 @@ describe('the post preview', () => {
     await expect.poll(() => toastTexts(page)).toContainEqual(['Post deleted']);
   });
 });
+
+describe('the blog on the offline back end', () => {
+  it('writes a post from a brief, lists it, and approves it from the preview', async () => {
+    const { page } = await openWebsite(harness, 'blog', { storage: { 'ruvo-force-offline': '1' } });
+    // A new offline workspace knows neither city, trade nor services, and the server's list says so.
+    await section(page).getByText('Tell Ruvo who you serve').waitFor();
+    expect(await monthlyButton(page).isDisabled()).toBe(true);
+    await section(page).getByRole('button', { name: 'New post' }).click();
+    const brief = section(page).locator('[data-blog-brief]');
+    await brief.getByLabel('Target keyword *').fill('drain cleaning Denver');
+    await brief.getByRole('button', { name: 'Draft blog post' }).click();
+    const card = section(page).locator('[data-blog-post]');
+    await card.waitFor();
+    expect(await card.innerText()).toContain('drain cleaning Denver');
+    await card.getByRole('button', { name: 'Preview' }).click();
+    const dialog = page.getByRole('dialog');
+    await dialog.getByRole('button', { name: 'Approve' }).click();
+    await dialog.getByRole('button', { name: 'Publish' }).waitFor();
+    expect(await dialog.locator('[data-status]').first().innerText()).toBe('Approved');
+  });
+});

@@ -237,3 +237,20 @@ describe('putting the widget on a site', () => {
     expect(await section(page).getByLabel('Web person email').inputValue()).toBe('');
   });
 });
+
+describe('the review widget on the offline back end', () => {
+  it('adds a testimonial that shows on the widget and in the preview', async () => {
+    const { page } = await openWebsite(harness, 'review-widget', { storage: { 'ruvo-force-offline': '1' } });
+    await section(page).getByText('Show real reviews on your site').waitFor();
+    await section(page).getByRole('button', { name: 'Add testimonial', exact: true }).click();
+    const dialog = page.getByRole('dialog', { name: 'Add a testimonial' });
+    await dialog.getByLabel('Customer name').fill('Ana Lopez');
+    await dialog.getByLabel('What they said').fill('Fixed our sink fast.');
+    await dialog.getByRole('button', { name: 'Add testimonial' }).click();
+    const card = section(page).locator('[data-review-card]');
+    await card.getByText('Ana Lopez').waitFor();
+    expect(await card.getByText('Your site').count()).toBe(1);
+    await section(page).locator('[data-preview-review]').getByText('Fixed our sink fast.').waitFor();
+    expect(await section(page).locator('[data-aggregate]').innerText()).toContain('5.0 · 1 review');
+  });
+});
