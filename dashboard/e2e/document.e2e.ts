@@ -35,6 +35,7 @@ const BUILT_SCREENS = new Set([
   '/dashboard/settings/business',
   '/dashboard/settings/locations',
   '/dashboard/customers',
+  '/dashboard/content',
 ]);
 
 /** Screens that name the document themselves while they are open. */

@@ -699,3 +699,48 @@ class OAuthReturnLink(app.WithKeyring):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+BUILDER_QUESTION = "return document.querySelector('[data-builder-step] h3')?.textContent"
+# Sets a builder field found by its label, the way typing or choosing would.
+SET_BUILDER_FIELD = """
+const [name, value] = arguments;
+const label = [...document.querySelectorAll('[data-site-builder] label')]
+  .find((l) => l.querySelector('span')?.textContent === name);
+const el = label.querySelector('input, select');
+const proto = el instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype;
+Object.getOwnPropertyDescriptor(proto, 'value').set.call(el, value);
+el.dispatchEvent(new Event(el instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }));
+"""
+PRESS_BUILDER_BUTTON = """
+[...document.querySelectorAll('[data-site-builder] button')].find((b) => b.textContent.trim() === arguments[0]).click();
+"""
+PACK_PAGES = "return [...document.querySelectorAll('[data-pack-page]')].map((p) => p.getAttribute('data-pack-page'))"
+
+
+class OfflineWebsite(app.WithKeyring):
+    """The Website screen of a new user on the embedded default: the builder opens on its first question, and the
+    starter pages are written from the owner's answers without the service."""
+
+    def press(self, session, name, then):
+        session.execute(PRESS_BUILDER_BUTTON, name)
+        session.wait_for(f"return ({BUILDER_QUESTION[7:]}) === {json.dumps(then)}", timeout=30)
+
+    def test_the_builder_writes_the_starter_pages_from_the_answers(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.navigate("app://localhost/dashboard/content/")
+        self.assertEqual(session.wait_for(BUILDER_QUESTION, timeout=30), "What’s the shop called, and what do you do?")
+        self.assertIn("Build your site.", session.execute("return document.body.innerText"))
+        session.execute(SET_BUILDER_FIELD, "Business name", "Bright Pipes Plumbing")
+        session.execute(SET_BUILDER_FIELD, "Trade", "plumbing")
+        self.press(session, "Next", "Where do you work?")
+        session.execute(SET_BUILDER_FIELD, "Main city", "Denver")
+        for then in ["What should the site feel like?", "Which colors feel like you?", "Which pages do you want?",
+                     "What should the big button do?", "Got a logo or a couple of job photos?", "Look good?"]:
+            self.press(session, "Skip" if then != "What should the site feel like?" else "Next", then)
+        session.execute(PRESS_BUILDER_BUTTON, "Generate site")
+        pages = session.wait_for(f"const pages = ({PACK_PAGES[7:]}); return pages.length > 0 && pages", timeout=30)
+        self.assertEqual(pages, ["homepage_hero", "services", "faq", "about", "service_areas"])
+        self.assertIn("Your pages are ready.", session.execute("return document.body.innerText"))
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])

@@ -15,7 +15,7 @@ import { sectionMissingInputs } from '@/lib/content/blog/grounding';
 import { blogHubPart } from '@/lib/content/blog/hub';
 import type { PostView } from '@/lib/content/blog/posts';
 import { monthlyLimitReached, monthlyUsageLabel, monthlyUsagePercent } from '@/lib/content/blog/usage';
-import { WORDPRESS_LINK_KEY } from '@/lib/content/keys';
+import { WORDPRESS_KEY } from '@/lib/content/keys';
 import type { ContentHub, ShopProfile } from '@/lib/content/types';
 import { fetchKey } from '@/lib/fetch-key';
 import { routePath } from '@/lib/routes';
@@ -26,7 +26,7 @@ import { BlogWritingPanel } from './blog-writing-panel';
 import { useBlogActions } from './use-blog-actions';
 
 /** The site builder's section on the same screen. */
-const BUILDER_SECTION = '[data-section="site-builder"]';
+const BUILDER_SECTION = '[data-site-builder]';
 
 const MONTHLY_TEXT =
   'Write two local-SEO drafts each month. Off by default. Nothing publishes until you approve a draft and click Publish.';
@@ -44,7 +44,7 @@ export interface BlogSectionProps {
 
 export function BlogSection({ hub, profile, onChange }: BlogSectionProps) {
   const toast = useToast();
-  const wordpress = useSWR<{ connected?: unknown }>(WORDPRESS_LINK_KEY, fetchKey, {
+  const wordpress = useSWR<{ connected?: unknown }>(WORDPRESS_KEY, fetchKey, {
     revalidateOnFocus: false,
     shouldRetryOnError: false,
   });

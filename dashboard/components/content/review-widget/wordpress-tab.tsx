@@ -8,7 +8,7 @@ import { Button } from '@/components/ui/button';
 import { useToast } from '@/components/ui/toast';
 import { api } from '@/lib/api';
 import { failureToast } from '@/lib/content/failure-toast';
-import { WORDPRESS_LINK_KEY } from '@/lib/content/keys';
+import { WORDPRESS_KEY } from '@/lib/content/keys';
 import { WORDPRESS_APP_PASSWORDS_HELP } from '@/lib/content/review-widget/install';
 import { fetchKey } from '@/lib/fetch-key';
 
@@ -21,7 +21,7 @@ interface WordPressLink {
 /** The reviews page on WordPress: connect once, then push a draft Reviews page. */
 export function WordPressTab() {
   const toast = useToast();
-  const link = useSWR<WordPressLink>(WORDPRESS_LINK_KEY, fetchKey, {
+  const link = useSWR<WordPressLink>(WORDPRESS_KEY, fetchKey, {
     revalidateOnFocus: false,
     shouldRetryOnError: false,
   });

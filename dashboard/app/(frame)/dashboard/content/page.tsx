@@ -1,5 +1,5 @@
-import { RouteLoading } from '@/components/route-loading';
+import { ContentScreen } from '@/components/content/content-screen';
 
 export default function Page() {
-  return <RouteLoading route="content" />;
+  return <ContentScreen />;
 }
