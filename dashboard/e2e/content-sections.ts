@@ -94,6 +94,18 @@ export function hubRecord(fields: { blog?: Record<string, unknown>; review_widge
   };
 }
 
+/**
+ * The reads of the blog and review-widget sections, answered empty for tests of other parts of the Website screen.
+ * Declared as fallbacks: a test's own routes for these paths win.
+ */
+export function serveSectionReads(harness: Harness) {
+  harness.api.otherwise('GET', `${D}/content/reviews`, {
+    json: { widget_id: 'c1-reviews', reviews: [], settings: {} },
+  });
+  harness.api.otherwise('GET', `${D}/reviews/inbox`, { json: { reviews: [], google_connected: false } });
+  harness.api.otherwise('GET', `${D}/content/website/wordpress`, { json: DISCONNECTED_WORDPRESS });
+}
+
 /** Declares the Website screen's reads. */
 export function serveWebsite(harness: Harness, reads: WebsiteReads = {}) {
   serveSettings(

@@ -3,6 +3,7 @@ import { describe, expect, it } from 'vitest';
 import type { ApiReply } from './harness/fake-api';
 import { useHarness, type OpenOptions } from './harness/harness';
 import { bodiesOf, countOf, toastTitled } from './settings-screens';
+import { serveSectionReads } from './content-sections';
 import { openDashboard, serveSettings } from './signed-in';
 
 const harness = useHarness();
@@ -64,6 +65,7 @@ async function openHub(options: HubOptions = {}) {
   const { settings = PROFILE_SETTINGS, hub = { json: hubRecord() }, ...open } = options;
   serveSettings(harness, { client: { id: 'c1', name: 'Acme' }, settings });
   harness.api.on('GET', HUB, hub);
+  serveSectionReads(harness);
   const opened = await openDashboard(harness, '/dashboard/content/', { shell: true, ...open });
   await opened.page.locator('[data-screen="content"]').waitFor();
   return opened;
