@@ -1,5 +1,14 @@
 import { describe, expect, it } from 'vitest';
-import { blogPost, D, hubRecord, openWebsite, requestsTo, serveWebsite, toastTexts } from './content-sections';
+import {
+  blogPost,
+  D,
+  DISCONNECTED_WORDPRESS,
+  hubRecord,
+  openWebsite,
+  requestsTo,
+  serveWebsite,
+  toastTexts,
+} from './content-sections';
 import { useHarness } from './harness/harness';
 
 const harness = useHarness();
@@ -147,6 +156,24 @@ describe('the post preview', () => {
         'Connect WordPress in Website first. Until then copy or download the HTML and Markdown.',
       ]);
     expect(requestsTo(harness, 'POST', `${D}/content/blog/p1/publish`)).toEqual([]);
+  });
+
+  it('publishes an approved post to a connected WordPress and shows where it lives', async () => {
+    let post = blogPost('p1', { status: 'approved' });
+    serveWebsite(harness, { wordpress: { ...DISCONNECTED_WORDPRESS, connected: true, site_url: 'https://shop.test' } });
+    harness.api.on('GET', `${D}/content`, () => ({ json: hubRecord({ blog: { posts: [post] } }) }));
+    harness.api.on('POST', `${D}/content/blog/p1/publish`, () => {
+      post = { ...post, status: 'published', wordpress_link: 'https://shop.test/drains/' };
+      return { json: post };
+    });
+    const { page } = await openWebsite(harness, 'blog');
+    await section(page).locator('[data-blog-post="p1"]').getByRole('button', { name: 'Preview' }).click();
+    const dialog = page.getByRole('dialog', { name: 'Post p1' });
+    await dialog.getByRole('button', { name: 'Publish' }).click();
+    await expect.poll(() => toastTexts(page)).toContainEqual(['Published to WordPress', 'https://shop.test/drains/']);
+    await dialog.getByText('Live: https://shop.test/drains/').waitFor();
+    expect(await dialog.getByRole('button', { name: 'Edit' }).count()).toBe(0);
+    expect(await dialog.getByRole('button', { name: 'Regenerate' }).count()).toBe(0);
   });
 
   it('saves an edit of the four fields', async () => {

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import {
   D,
+  DISCONNECTED_WORDPRESS,
   hubRecord,
   openWebsite,
   requestsTo,
@@ -166,6 +167,18 @@ describe('the reviews on the widget', () => {
     await dialog.waitFor({ state: 'detached' });
   });
 
+  it('says why the Google connection did not start', async () => {
+    serveWidget({ reviews: [widgetReview('a')] });
+    harness.api.on('POST', `${D}/integrations/google_business/connect`, {
+      status: 502,
+      json: { detail: 'Google is down' },
+    });
+    const { page } = await openWebsite(harness, 'review-widget');
+    await section(page).getByText('Incoming Google reviews appear here after you').waitFor();
+    await section(page).getByRole('button', { name: 'connect Google Business Profile' }).click();
+    await expect.poll(() => toastTexts(page)).toContainEqual(['Connect failed', 'Google is down']);
+  });
+
   it('without reviews or Google offers the connection, which says when Google is not set up yet', async () => {
     serveWidget({
       reviews: [],
@@ -203,6 +216,37 @@ describe('putting the widget on a site', () => {
     expect(await section(page).getByText('Static steps — motion is off.').count()).toBe(1);
     expect(await section(page).locator('video').count()).toBe(0);
     expect(await section(page).getByRole('button', { name: 'Connect WordPress' }).count()).toBe(1);
+  });
+
+  it('connects WordPress, then pushes the reviews page and links its draft', async () => {
+    let link: Record<string, unknown> = { ...DISCONNECTED_WORDPRESS };
+    serveWidget({ reviews: [] });
+    harness.api.on('GET', `${D}/content/website/wordpress`, () => ({ json: link }));
+    harness.api.on('POST', `${D}/content/website/wordpress/connect`, (request) => {
+      link = { ...link, connected: true, site_url: (request.json() as { site_url: string }).site_url };
+      return { json: link };
+    });
+    harness.api.on('POST', `${D}/content/website/wordpress/push-reviews`, () => {
+      link = { ...link, reviews_edit_link: 'https://shop.test/wp-admin/post.php?post=101&action=edit' };
+      return { json: link };
+    });
+    const { page } = await openWebsite(harness, 'review-widget');
+    await section(page).getByRole('button', { name: 'WordPress' }).click();
+    await section(page).getByLabel('Site URL').fill('https://shop.test');
+    await section(page).getByLabel('WordPress username').fill('owner');
+    await section(page).getByLabel('Application password').fill('abcd efgh');
+    await section(page).getByRole('button', { name: 'Connect WordPress' }).click();
+    await section(page).getByText('Connected to https://shop.test.').waitFor();
+    expect(requestsTo(harness, 'POST', `${D}/content/website/wordpress/connect`)[0]!.json()).toEqual({
+      site_url: 'https://shop.test',
+      username: 'owner',
+      application_password: 'abcd efgh',
+    });
+    await section(page).getByRole('button', { name: 'Add reviews to WordPress' }).click();
+    await expect.poll(() => toastTexts(page)).toContainEqual(['Reviews draft added to WordPress']);
+    expect(await section(page).getByRole('link', { name: 'Open the WordPress draft' }).getAttribute('href')).toBe(
+      'https://shop.test/wp-admin/post.php?post=101&action=edit',
+    );
   });
 
   it('copies the share link for Wix', async () => {

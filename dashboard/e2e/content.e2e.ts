@@ -1,5 +1,6 @@
-import type { Page } from 'playwright-core';
+import type { BrowserContext, Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
+import { DISCONNECTED_WORDPRESS } from '@/lib/content/types';
 import type { ApiReply } from './harness/fake-api';
 import { useHarness, type OpenOptions } from './harness/harness';
 import { bodiesOf, countOf, toastTitled } from './settings-screens';
@@ -234,5 +235,151 @@ describe('the site builder wizard', () => {
     expect(await storedDraft(page)).toBeNull();
     await press(page, 'Next');
     expect(JSON.parse((await storedDraft(page))!)).toMatchObject({ stepId: 'area', answers: { cta: '' } });
+  });
+});
+
+// A clipboard that records what is copied, and refuses once `window.refuseCopy` is set.
+async function recordingClipboard(context: BrowserContext): Promise<void> {
+  await context.addInitScript(() => {
+    const copied: string[] = [];
+    const page = window as unknown as { copied: string[]; refuseCopy?: boolean };
+    page.copied = copied;
+    Object.defineProperty(navigator, 'clipboard', {
+      configurable: true,
+      value: {
+        writeText: async (text: string) => {
+          if (page.refuseCopy) throw new Error('denied');
+          copied.push(text);
+        },
+      },
+    });
+  });
+}
+const copied = (page: Page) => page.evaluate(() => (window as unknown as { copied: string[] }).copied);
+
+const WORDPRESS = '/v1/dashboard/content/website/wordpress';
+const LINK = DISCONNECTED_WORDPRESS;
+const CONNECTED = { ...LINK, connected: true, site_url: 'https://shop.com', username: 'owner' };
+
+async function openPublishing(options: HubOptions = {}) {
+  harness.api.otherwise('GET', WORDPRESS, { json: LINK });
+  const opened = await openHub({ hub: { json: hubRecord(starterPack()) }, prepare: recordingClipboard, ...options });
+  await press(opened.page, 'Publish');
+  await opened.page.locator('[data-publish-panel]').waitFor();
+  return opened;
+}
+
+describe('the written pages', () => {
+  it('copies a page, and says so when the copy is refused', async () => {
+    const { page } = await openHub({ hub: { json: hubRecord(starterPack(['faq'])) }, prepare: recordingClipboard });
+    await page.getByRole('button', { name: 'Copy Page faq' }).click();
+    await toastTitled(page, 'Copied');
+    expect(await copied(page)).toEqual(['First line of faq\nSecond line\nThird line\nFourth line']);
+    await page.evaluate(() => ((window as unknown as { refuseCopy: boolean }).refuseCopy = true));
+    await page.getByRole('button', { name: 'Copy Page faq' }).click();
+    expect((await toastTitled(page, 'Couldn’t copy')).description).toBe('Select the text and copy it yourself.');
+  });
+
+  it('downloads a page as Markdown under its kind', async () => {
+    const { page } = await openHub({ hub: { json: hubRecord(starterPack(['about'])) } });
+    const download = page.waitForEvent('download');
+    await page.getByRole('button', { name: 'Download Page about as Markdown' }).click();
+    const file = await download;
+    expect(file.suggestedFilename()).toBe('about.md');
+    const text = await new Response((await file.createReadStream()) as unknown as ReadableStream).text();
+    expect(text).toBe('# Page about\n\nFirst line of about\nSecond line\nThird line\nFourth line\n');
+  });
+});
+
+describe('publishing the pages', () => {
+  it('copies the pack as HTML with the reviews block when the widget is on the site', async () => {
+    const { page } = await openPublishing({ hub: { json: hubRecord(starterPack(['faq']), true) } });
+    await press(page, 'Copy HTML');
+    await toastTitled(page, 'HTML copied');
+    const [html] = await copied(page);
+    expect(html).toMatch(/^<article>\n<h1>Summit Plumbing<\/h1>\n<section>\n<h2>Page faq<\/h2>/);
+    expect(html).toContain(
+      '<section data-ruvo-reviews-block>\n<div id="ruvo-reviews-widget-c1" data-ruvo-reviews="widget-c1"></div>',
+    );
+  });
+
+  it('downloads every shown page as one Markdown file named for the business', async () => {
+    const { page } = await openPublishing({ hub: { json: hubRecord(starterPack(['faq', 'about'])) } });
+    const download = page.waitForEvent('download');
+    await press(page, 'Download');
+    expect((await download).suggestedFilename()).toBe('summit-plumbing-pages.md');
+    expect((await toastTitled(page, 'Downloaded')).description).toBe(
+      'Paste the pages into your website or send them to your web person.',
+    );
+  });
+
+  it('shows the paste steps of another site builder', async () => {
+    const { page } = await openPublishing();
+    await page.getByRole('group', { name: 'Your website' }).getByRole('button', { name: 'Squarespace' }).click();
+    expect(await page.locator('[data-platform-steps="squarespace"] li').allTextContents()).toEqual([
+      'Edit the page and add a Code Block (not a Markdown block).',
+      'Paste the copied HTML and save.',
+      'Code Blocks need a paid Squarespace plan that includes them.',
+    ]);
+    await press(page, 'Push to my website');
+    await page.locator('[data-wordpress-connect]').waitFor();
+    expect(countOf(harness, 'POST', `${WORDPRESS}/push`)).toBe(0);
+  });
+
+  it('connects, pushes a draft and publishes it live, clearing the password', async () => {
+    harness.api.on('GET', WORDPRESS, { json: LINK });
+    harness.api.on('POST', `${WORDPRESS}/connect`, { json: CONNECTED });
+    harness.api.on('POST', `${WORDPRESS}/push`, {
+      json: { ...CONNECTED, status: 'draft', edit_link: 'https://shop.com/edit', preview_link: 'https://shop.com/p' },
+    });
+    harness.api.on('POST', `${WORDPRESS}/publish-live`, {
+      json: { ...CONNECTED, status: 'publish', edit_link: 'https://shop.com/edit' },
+    });
+    const { page } = await openPublishing();
+    await expect.poll(() => countOf(harness, 'GET', WORDPRESS)).toBe(1);
+    await page.getByLabel('Site URL').fill('https://shop.com');
+    await page.getByLabel('WordPress username').fill('owner');
+    await page.getByLabel('Application password').fill('abcd efgh');
+    await press(page, 'Connect WordPress');
+    await toastTitled(page, 'WordPress connected');
+    expect(bodiesOf(harness, 'POST', `${WORDPRESS}/connect`)).toEqual([
+      { site_url: 'https://shop.com', username: 'owner', application_password: 'abcd efgh' },
+    ]);
+    const state = page.locator('[data-wordpress-state]');
+    expect(await state.locator('p').textContent()).toBe(
+      'Connected to https://shop.com as owner. Push creates a draft — nothing goes live until you say so.',
+    );
+    await press(page, 'Push as draft');
+    await toastTitled(page, 'Draft pushed to WordPress');
+    expect(bodiesOf(harness, 'POST', `${WORDPRESS}/push`)).toEqual([{ title: 'Summit Plumbing' }]);
+    expect(await state.getAttribute('data-wordpress-state')).toBe('draft');
+    expect(await state.getByRole('link').allTextContents()).toEqual(['Edit in WordPress', 'Preview']);
+    await press(page, 'Publish live');
+    await toastTitled(page, 'Published live');
+    expect(await state.locator('p').textContent()).toBe(
+      'This page is live on WordPress. Re-pushing updates the same page instead of creating a duplicate.',
+    );
+    await press(page, 'Update page');
+    await expect.poll(() => countOf(harness, 'POST', `${WORDPRESS}/push`)).toBe(2);
+  });
+
+  it('keeps the fields and shows the refusal when connecting fails', async () => {
+    harness.api.on('GET', WORDPRESS, { status: 500, json: { detail: 'down' } });
+    harness.api.on('POST', `${WORDPRESS}/connect`, {
+      status: 400,
+      json: { detail: 'Enter an https site URL, username, and application password.' },
+    });
+    const { page } = await openPublishing();
+    await page.getByLabel('Site URL').fill('http://shop.com');
+    await page.getByLabel('WordPress username').fill('owner');
+    await page.getByLabel('Application password').fill('secret');
+    await press(page, 'Connect WordPress');
+    const alert = page.locator('[data-publish-panel] [role="alert"]');
+    await alert.waitFor();
+    expect(await alert.textContent()).toBe('Enter an https site URL, username, and application password.');
+    expect((await toastTitled(page, 'Couldn’t update WordPress')).description).toBe(
+      'Enter an https site URL, username, and application password.',
+    );
+    expect(await page.getByLabel('Application password').inputValue()).toBe('secret');
   });
 });

@@ -697,9 +697,6 @@ class OAuthReturnLink(app.WithKeyring):
         session.wait_for("return location.search === ''", timeout=10)
 
 
-if __name__ == "__main__":
-    unittest.main()
-
 
 BUILDER_QUESTION = "return document.querySelector('[data-builder-step] h3')?.textContent"
 # Sets a builder field found by its label, the way typing or choosing would.
@@ -718,29 +715,36 @@ PRESS_BUILDER_BUTTON = """
 PACK_PAGES = "return [...document.querySelectorAll('[data-pack-page]')].map((p) => p.getAttribute('data-pack-page'))"
 
 
+def press_builder(session, name, then):
+    session.execute(PRESS_BUILDER_BUTTON, name)
+    session.wait_for(f"return ({BUILDER_QUESTION[7:]}) === {json.dumps(then)}", timeout=30)
+
+
+def write_starter_pages(test, session):
+    """Signs in with the demo account and writes the starter pages through the builder; gives the pages shown."""
+    OfflineDefault.sign_in(test, session)
+    session.navigate("app://localhost/dashboard/content/")
+    test.assertEqual(session.wait_for(BUILDER_QUESTION, timeout=30), "What’s the shop called, and what do you do?")
+    test.assertIn("Build your site.", session.execute("return document.body.innerText"))
+    session.execute(SET_BUILDER_FIELD, "Business name", "Bright Pipes Plumbing")
+    session.execute(SET_BUILDER_FIELD, "Trade", "plumbing")
+    press_builder(session, "Next", "Where do you work?")
+    session.execute(SET_BUILDER_FIELD, "Main city", "Denver")
+    press_builder(session, "Next", "What should the site feel like?")
+    for then in ["Which colors feel like you?", "Which pages do you want?", "What should the big button do?",
+                 "Got a logo or a couple of job photos?", "Look good?"]:
+        press_builder(session, "Skip", then)
+    session.execute(PRESS_BUILDER_BUTTON, "Generate site")
+    return session.wait_for(f"const pages = ({PACK_PAGES[7:]}); return pages.length > 0 && pages", timeout=30)
+
+
 class OfflineWebsite(app.WithKeyring):
     """The Website screen of a new user on the embedded default: the builder opens on its first question, and the
     starter pages are written from the owner's answers without the service."""
 
-    def press(self, session, name, then):
-        session.execute(PRESS_BUILDER_BUTTON, name)
-        session.wait_for(f"return ({BUILDER_QUESTION[7:]}) === {json.dumps(then)}", timeout=30)
-
     def test_the_builder_writes_the_starter_pages_from_the_answers(self):
         session = self.drive().session
-        OfflineDefault.sign_in(self, session)
-        session.navigate("app://localhost/dashboard/content/")
-        self.assertEqual(session.wait_for(BUILDER_QUESTION, timeout=30), "What’s the shop called, and what do you do?")
-        self.assertIn("Build your site.", session.execute("return document.body.innerText"))
-        session.execute(SET_BUILDER_FIELD, "Business name", "Bright Pipes Plumbing")
-        session.execute(SET_BUILDER_FIELD, "Trade", "plumbing")
-        self.press(session, "Next", "Where do you work?")
-        session.execute(SET_BUILDER_FIELD, "Main city", "Denver")
-        for then in ["What should the site feel like?", "Which colors feel like you?", "Which pages do you want?",
-                     "What should the big button do?", "Got a logo or a couple of job photos?", "Look good?"]:
-            self.press(session, "Skip" if then != "What should the site feel like?" else "Next", then)
-        session.execute(PRESS_BUILDER_BUTTON, "Generate site")
-        pages = session.wait_for(f"const pages = ({PACK_PAGES[7:]}); return pages.length > 0 && pages", timeout=30)
+        pages = write_starter_pages(self, session)
         self.assertEqual(pages, ["homepage_hero", "services", "faq", "about", "service_areas"])
         self.assertIn("Your pages are ready.", session.execute("return document.body.innerText"))
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
@@ -815,3 +819,32 @@ class OfflineWebsiteSections(app.WithKeyring):
         self.assertIn("drain cleaning denver", posts[0])
         self.assertIn("Draft", posts[0])
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+class OfflineWebsitePublishing(app.WithKeyring):
+    """The publishing panel of the written pages on the embedded default: WordPress connects offline without the
+    password being kept, and pushing the page, which only the service can do, fails at once in the panel."""
+
+    def test_wordpress_connects_offline_and_a_push_fails_promptly(self):
+        session = self.drive().session
+        write_starter_pages(self, session)
+        session.execute(PRESS_BUILDER_BUTTON, "Publish")
+        session.wait_for("return !!document.querySelector('[data-wordpress-connect]')", timeout=30)
+        session.execute(SET_BUILDER_FIELD, "Site URL", "https://brightpipes.example")
+        session.execute(SET_BUILDER_FIELD, "WordPress username", "owner")
+        session.execute(SET_BUILDER_FIELD, "Application password", "abcd efgh ijkl")
+        session.execute(PRESS_BUILDER_BUTTON, "Connect WordPress")
+        message = session.wait_for(
+            "return document.querySelector('[data-wordpress-state=connected] p')?.textContent", timeout=30)
+        self.assertEqual(message, "Connected to https://brightpipes.example as owner. Push creates a draft — "
+                                  "nothing goes live until you say so.")
+        self.assertNotIn("abcd efgh ijkl", session.execute("return JSON.stringify({...localStorage})"))
+        session.execute(PRESS_BUILDER_BUTTON, "Push as draft")
+        alert = session.wait_for("return document.querySelector('[data-publish-panel] [role=alert]')?.textContent",
+                                 timeout=30)
+        self.assertTrue(alert.strip(), alert)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
+if __name__ == "__main__":
+    unittest.main()

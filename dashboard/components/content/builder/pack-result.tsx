@@ -1,9 +1,13 @@
 'use client';
 
-import { useEffect, useRef } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import { Button } from '@/components/ui/button';
+import { useToast } from '@/components/ui/toast';
+import { pageMarkdown } from '@/lib/content/pack-export';
 import { shownPages } from '@/lib/content/pack-pages';
-import type { StarterPack } from '@/lib/content/types';
+import type { StarterPack, StarterPage } from '@/lib/content/types';
+import { saveDownload } from '@/lib/list-tools/save-download';
+import { PublishPanel } from './publish-panel';
 
 export interface PackResultProps {
   pack: StarterPack;
@@ -17,9 +21,42 @@ export interface PackResultProps {
 
 const firstLines = (body: string) => body.split('\n').slice(0, 3).join('\n');
 
-/** The written pages. */
-export function PackResult({ pack, chosenPages, busy, onEdit, onStartOver }: PackResultProps) {
+function PageCard({ page }: { page: StarterPage }) {
+  const toast = useToast();
+  async function copy() {
+    try {
+      await navigator.clipboard.writeText(page.body);
+      toast({ kind: 'success', title: 'Copied' });
+    } catch {
+      toast({ kind: 'error', title: 'Couldn’t copy', description: 'Select the text and copy it yourself.' });
+    }
+  }
+  return (
+    <li className="ruvo-glass flex flex-col gap-2 p-4" data-pack-page={page.kind}>
+      <div className="flex flex-wrap items-center justify-between gap-2">
+        <h3 className="text-body font-semibold text-ruvo-text">{page.title}</h3>
+        <div className="flex gap-2">
+          <Button kind="ghost" aria-label={`Copy ${page.title}`} onClick={() => void copy()}>
+            Copy
+          </Button>
+          <Button
+            kind="ghost"
+            aria-label={`Download ${page.title} as Markdown`}
+            onClick={() => saveDownload(new Blob([pageMarkdown(page)], { type: 'text/markdown' }), `${page.kind}.md`)}
+          >
+            .md
+          </Button>
+        </div>
+      </div>
+      <p className="whitespace-pre-line text-label text-ruvo-text-secondary">{firstLines(page.body)}</p>
+    </li>
+  );
+}
+
+/** The written pages with their copy and download actions, and the publishing panel. */
+export function PackResult({ pack, chosenPages, reviewsBlock, busy, onEdit, onStartOver }: PackResultProps) {
   const headingRef = useRef<HTMLHeadingElement>(null);
+  const [publishing, setPublishing] = useState(false);
   useEffect(() => headingRef.current?.focus(), []);
   const pages = shownPages(pack, chosenPages);
   return (
@@ -37,16 +74,17 @@ export function PackResult({ pack, chosenPages, busy, onEdit, onStartOver }: Pac
         <Button kind="ghost" onClick={onEdit}>
           Edit
         </Button>
+        <Button kind="ghost" aria-expanded={publishing} onClick={() => setPublishing((open) => !open)}>
+          Publish
+        </Button>
         <Button kind="ghost" disabled={busy} onClick={onStartOver}>
           Start over
         </Button>
       </div>
+      {publishing ? <PublishPanel pack={pack} pages={pages} reviewsBlock={reviewsBlock} /> : null}
       <ul className="flex flex-col gap-3">
         {pages.map((page, at) => (
-          <li key={`${page.kind}-${at}`} className="ruvo-glass flex flex-col gap-2 p-4" data-pack-page={page.kind}>
-            <h3 className="text-body font-semibold text-ruvo-text">{page.title}</h3>
-            <p className="whitespace-pre-line text-label text-ruvo-text-secondary">{firstLines(page.body)}</p>
-          </li>
+          <PageCard key={`${page.kind}-${at}`} page={page} />
         ))}
       </ul>
     </div>

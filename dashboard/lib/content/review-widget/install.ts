@@ -2,8 +2,6 @@
 
 export type InstallTabId = 'ruvo' | 'wordpress' | 'wix' | 'squarespace' | 'other';
 
-export const WORDPRESS_APP_PASSWORDS_HELP = 'https://wordpress.org/documentation/article/application-passwords/';
-
 export interface InstallTab {
   id: InstallTabId;
   title: string;
@@ -34,7 +32,7 @@ export const INSTALL_TABS: readonly InstallTab[] = [
       'Tap Add reviews to WordPress. Ruvo creates a draft Reviews page.',
       'Open the WordPress draft and publish it when it looks right.',
     ],
-    helpUrl: WORDPRESS_APP_PASSWORDS_HELP,
+    helpUrl: 'https://wordpress.org/documentation/article/application-passwords/',
   },
   {
     id: 'wix',
