@@ -336,7 +336,8 @@ describe('publishing the pages', () => {
       json: { ...CONNECTED, status: 'publish', edit_link: 'https://shop.com/edit' },
     });
     const { page } = await openPublishing();
-    await expect.poll(() => countOf(harness, 'GET', WORDPRESS)).toBe(1);
+    // The panel's own read, beside the one the blog section keeps for its publish button.
+    await expect.poll(() => countOf(harness, 'GET', WORDPRESS)).toBe(2);
     await page.getByLabel('Site URL').fill('https://shop.com');
     await page.getByLabel('WordPress username').fill('owner');
     await page.getByLabel('Application password').fill('abcd efgh');

@@ -132,7 +132,11 @@ export default function BlogPosts({ hub, profile, onChange }: BlogSectionProps) 
           <BlogPostCard
             key={post.id}
             post={post}
-            onPreview={() => setPreviewId(post.id)}
+            onPreview={() => {
+              setPreviewId(post.id);
+              // The link may have been connected elsewhere on the screen since it was read.
+              void wordpress.mutate();
+            }}
             onDelete={() => setDeleting(post)}
           />
         ))}

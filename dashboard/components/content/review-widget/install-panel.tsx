@@ -112,7 +112,7 @@ export function InstallPanel({
   return (
     <div className="flex flex-col gap-4" data-widget-install="">
       <h3 className="ruvo-eyebrow">Add to your website</h3>
-      <div role="group" aria-label="Where is your website?" className="flex flex-wrap gap-2">
+      <div role="group" aria-label="Install the widget on" className="flex flex-wrap gap-2">
         {INSTALL_TABS.map((entry) => (
           <button
             key={entry.id}
