@@ -110,8 +110,16 @@ describe('a post from a brief', () => {
       .poll(() => toastTexts(page))
       .toContainEqual(['Missing details', 'Niche, city, and target keyword are required.']);
     await brief.getByLabel('Target keyword *').fill('emergency plumber Denver');
-    await brief.getByLabel('Minimum words').fill('50');
-    expect(await brief.getByLabel('Minimum words').inputValue()).toBe('200');
+    const minimum = brief.getByLabel('Minimum words');
+    await minimum.fill('');
+    await minimum.blur();
+    expect(await minimum.inputValue()).toBe('800');
+    await minimum.fill('');
+    await minimum.pressSequentially('1500');
+    expect(await minimum.inputValue()).toBe('1500');
+    await minimum.fill('50');
+    await minimum.blur();
+    expect(await minimum.inputValue()).toBe('200');
     await brief.getByRole('button', { name: 'Draft blog post' }).click();
     await expect.poll(() => requestsTo(harness, 'POST', `${D}/content/blog/generate`).length).toBe(1);
     expect(requestsTo(harness, 'POST', `${D}/content/blog/generate`)[0]!.json()).toEqual({

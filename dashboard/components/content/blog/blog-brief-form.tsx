@@ -1,5 +1,6 @@
 'use client';
 
+import { useState } from 'react';
 import { SettingsField, SettingsInput } from '@/components/settings/settings-field';
 import { Button } from '@/components/ui/button';
 import { MINIMUM_WORDS_SHOWN, minimumWordsFromInput, type BlogBrief } from '@/lib/content/blog/brief';
@@ -18,6 +19,9 @@ export function BlogBriefForm({
   busy: boolean;
   writing: boolean;
 }) {
+  // The digits as typed while the field has the focus: holding every keystroke to the floor at once would turn the
+  // first digit of 1500 into 200. The stored value is always the held one, and the field shows it once left.
+  const [typedWords, setTypedWords] = useState<string | null>(null);
   return (
     <form
       data-blog-brief=""
@@ -56,8 +60,12 @@ export function BlogBriefForm({
         <SettingsField label="Minimum words">
           <SettingsInput
             type="number"
-            value={brief.minimum_words ?? MINIMUM_WORDS_SHOWN}
-            onChange={(event) => onChange({ minimum_words: minimumWordsFromInput(event.target.value) })}
+            value={typedWords ?? brief.minimum_words ?? MINIMUM_WORDS_SHOWN}
+            onChange={(event) => {
+              setTypedWords(event.target.value);
+              onChange({ minimum_words: minimumWordsFromInput(event.target.value) });
+            }}
+            onBlur={() => setTypedWords(null)}
           />
         </SettingsField>
       </div>
