@@ -217,10 +217,13 @@ describe('the post preview', () => {
       '# Post p1\n\n## Intro\n\nFirst paragraph of p1.\n\n- one\n- two\n\n<!-- meta: About p1 -->\n\n## Suggested internal links\n- /services\n',
     );
     await dialog.getByRole('button', { name: 'Delete' }).click();
-    await page
-      .getByRole('dialog', { name: 'Delete this blog post?' })
-      .getByRole('button', { name: 'Delete post' })
-      .click();
+    const confirm = page.getByRole('dialog', { name: 'Delete this blog post?' });
+    await confirm.waitFor();
+    // The preview steps aside while the delete is confirmed, and comes back when it is not.
+    expect(await page.getByRole('dialog').count()).toBe(1);
+    await confirm.getByRole('button', { name: 'Cancel' }).click();
+    await dialog.getByRole('button', { name: 'Delete' }).click();
+    await confirm.getByRole('button', { name: 'Delete post' }).click();
     await expect.poll(() => requestsTo(harness, 'DELETE', `${D}/content/blog/p1`).length).toBe(1);
     await expect.poll(() => toastTexts(page)).toContainEqual(['Post deleted']);
   });

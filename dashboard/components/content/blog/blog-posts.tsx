@@ -195,8 +195,9 @@ export default function BlogPosts({ hub, profile, onChange }: BlogSectionProps) 
         />
       ) : null}
       {list}
+      {/* The preview steps aside while a delete is confirmed, so one dialog holds the focus and Escape. */}
       <BlogPreviewDialog
-        post={previewed}
+        post={deleting ? null : previewed}
         actions={actions}
         wordpressConnected={wordpressConnected}
         onClose={() => setPreviewId(null)}
