@@ -150,6 +150,24 @@ describe('the site builder wizard', () => {
     expect(stored.answers.serviceAreaCities).toEqual(['Denver', 'Aurora', 'Boulder']);
   });
 
+  it('draws the answers in the live preview, which a narrow screen can hide', async () => {
+    const draft = {
+      version: 1,
+      stepId: 'cta',
+      answers: { businessName: 'Ace Rooter', trade: 'plumbing', primaryCity: 'Golden' },
+    };
+    const { page } = await openHub({ storage: { [DRAFT_KEY]: JSON.stringify(draft) } });
+    const preview = page.locator('[data-phone-preview]');
+    expect(await preview.innerText()).toContain('Ace Rooter is ready when you are.');
+    expect(await preview.innerText()).toContain('Call now');
+    await page.getByRole('radio', { name: /Request a quote/ }).click();
+    await expect.poll(() => preview.innerText()).toContain('Get a quote');
+    await page.setViewportSize({ width: 420, height: 900 });
+    expect(await preview.isVisible()).toBe(true);
+    await page.getByRole('switch', { name: 'Show preview' }).click();
+    await expect.poll(() => preview.isVisible()).toBe(false);
+  });
+
   it('keeps the accepted photos among the first four chosen and sums them up on the last step', async () => {
     const draft = { version: 1, stepId: 'photos', answers: {} };
     const { page } = await openHub({ storage: { [DRAFT_KEY]: JSON.stringify(draft) } });
