@@ -4,6 +4,7 @@ import { DISCONNECTED_WORDPRESS } from '@/lib/content/types';
 import type { ApiReply } from './harness/fake-api';
 import { useHarness, type OpenOptions } from './harness/harness';
 import { bodiesOf, countOf, toastTitled } from './settings-screens';
+import { serveSectionReads } from './content-sections';
 import { openDashboard, serveSettings } from './signed-in';
 
 const harness = useHarness();
@@ -65,6 +66,7 @@ async function openHub(options: HubOptions = {}) {
   const { settings = PROFILE_SETTINGS, hub = { json: hubRecord() }, ...open } = options;
   serveSettings(harness, { client: { id: 'c1', name: 'Acme' }, settings });
   harness.api.on('GET', HUB, hub);
+  serveSectionReads(harness);
   const opened = await openDashboard(harness, '/dashboard/content/', { shell: true, ...open });
   await opened.page.locator('[data-screen="content"]').waitFor();
   return opened;
@@ -352,7 +354,8 @@ describe('publishing the pages', () => {
       json: { ...CONNECTED, status: 'publish', edit_link: 'https://shop.com/edit' },
     });
     const { page } = await openPublishing();
-    await expect.poll(() => countOf(harness, 'GET', WORDPRESS)).toBe(1);
+    // The panel's own read, beside the one the blog section keeps for its publish button.
+    await expect.poll(() => countOf(harness, 'GET', WORDPRESS)).toBe(2);
     await page.getByLabel('Site URL').fill('https://shop.com');
     await page.getByLabel('WordPress username').fill('owner');
     await page.getByLabel('Application password').fill('abcd efgh');

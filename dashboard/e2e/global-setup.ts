@@ -29,6 +29,7 @@ export default async function setup(project: TestProject) {
   const pages: Record<string, { title: string; entry: string }> = {
     'index.html': { title: 'UI kit', entry: 'e2e/fixtures/kit/main.tsx' },
     'session.html': { title: 'Session', entry: 'e2e/fixtures/session/main.ts' },
+    'content.html': { title: 'Website sections', entry: 'e2e/fixtures/content/main.tsx' },
   };
   for (const [file, page] of Object.entries(pages)) {
     fs.writeFileSync(

@@ -1173,6 +1173,77 @@ class OfflineWebsite(app.WithKeyring):
         self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
 
 
+REVIEW_CARDS = "return [...document.querySelectorAll('[data-section=review-widget] [data-review-card]')]" \
+               ".map((c) => c.textContent)"
+WIDGET_AGGREGATE = "return document.querySelector('[data-section=review-widget] [data-aggregate]')?.textContent"
+BLOG_POSTS = "return [...document.querySelectorAll('[data-section=blog] [data-blog-post]')].map((c) => c.textContent)"
+# Presses a button of a part of the page, found by its text.
+PRESS_IN = """
+const [css, text] = arguments;
+const button = [...document.querySelectorAll(`${css} button`)].find((b) => b.textContent.trim() === text);
+if (button) button.click();
+return !!button;
+"""
+# Types into a field found by its label text, inside a part of the page, the way typing would.
+SET_LABELLED = """
+const [css, name, value] = arguments;
+const label = [...document.querySelectorAll(`${css} label`)].find((l) => l.querySelector('span')?.textContent === name);
+const el = label.querySelector('input, textarea');
+const proto = el instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
+Object.getOwnPropertyDescriptor(proto, 'value').set.call(el, value);
+el.dispatchEvent(new Event('input', { bubbles: true }));
+"""
+
+
+class OfflineWebsiteSections(app.WithKeyring):
+    """The blog and review widget of the Website screen for a new user on the embedded default: the demo reviews on
+    the widget, a testimonial added to them, the blog's first-use card and a post written from a brief."""
+
+    def signed_in(self):
+        session = self.drive().session
+        OfflineDefault.sign_in(self, session)
+        session.execute(HOME_FINISH_TOUR)
+        session.navigate("app://localhost/dashboard/content/")
+        return session
+
+    def press(self, session, css, text):
+        self.assertTrue(session.execute(PRESS_IN, css, text), f"no button {text!r} in {css}")
+
+    def test_the_widget_shows_the_demo_reviews_and_takes_a_testimonial(self):
+        session = self.signed_in()
+        cards = session.wait_for(f"const c = ({REVIEW_CARDS[7:]}); return c.length === 2 && c", timeout=30)
+        self.assertTrue(any("Dana W." in card for card in cards), cards)
+        self.assertTrue(any("Luis M." in card for card in cards), cards)
+        self.assertIn("5.0 · 2 reviews", session.wait_for(WIDGET_AGGREGATE, timeout=10))
+        self.press(session, "[data-section=review-widget]", "Add testimonial")
+        session.wait_for("return !!document.querySelector('[role=dialog]')", timeout=10)
+        session.execute(SET_LABELLED, "[role=dialog]", "Customer name", "Nora Quinn")
+        session.execute(SET_LABELLED, "[role=dialog]", "What they said", "Came the same day and fixed the leak.")
+        session.wait_for("return document.querySelector('[role=dialog] textarea').value.length > 0", timeout=10)
+        session.execute("document.querySelector('[role=dialog] button[type=submit]').click()")
+        cards = session.wait_for(f"const c = ({REVIEW_CARDS[7:]}); return c.length === 3 && c", timeout=30)
+        self.assertTrue(any("Nora Quinn" in card for card in cards), cards)
+        session.wait_for(f"return ({WIDGET_AGGREGATE[7:]}).includes('3 reviews')", timeout=10)
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+    def test_the_blog_asks_for_the_shop_details_and_writes_a_post_from_a_brief(self):
+        session = self.signed_in()
+        text = session.wait_for("return document.querySelector('[data-section=blog]')?.innerText", timeout=30)
+        self.assertIn("0 of 2 this month", text)
+        self.assertIn("Tell Ruvo who you serve", text)
+        self.press(session, "[data-section=blog]", "New post")
+        session.wait_for("return !!document.querySelector('[data-blog-brief]')", timeout=10)
+        for name, value in [("Niche *", "plumbing"), ("City *", "Denver"), ("Target keyword *", "drain cleaning denver")]:
+            session.execute(SET_LABELLED, "[data-blog-brief]", name, value)
+        session.wait_for("return [...document.querySelectorAll('[data-blog-brief] input')]"
+                         ".some((i) => i.value === 'drain cleaning denver')", timeout=10)
+        self.press(session, "[data-blog-brief]", "Draft blog post")
+        posts = session.wait_for(f"const p = ({BLOG_POSTS[7:]}); return p.length === 1 && p", timeout=30)
+        self.assertIn("drain cleaning denver", posts[0])
+        self.assertIn("Draft", posts[0])
+        self.assertEqual(session.execute(OUTSIDE_REQUESTS), [])
+
+
 class OfflineWebsitePublishing(app.WithKeyring):
     """The publishing panel of the written pages on the embedded default: WordPress connects offline without the
     password being kept, and pushing the page, which only the service can do, fails at once in the panel."""

@@ -1,5 +1,11 @@
-// The Website screen's blog section.
+'use client';
+// The Website screen's blog section. Its script loads after the screen's own, which keeps it out of the page's
+// first load.
+import { lazy, Suspense } from 'react';
 import type { ContentHub, ShopProfile } from '@/lib/content/types';
+import { SectionLoading } from '../section-loading';
+
+const BlogPosts = lazy(() => import('./blog-posts'));
 
 export interface BlogSectionProps {
   /** The hub record as last read. */
@@ -9,6 +15,10 @@ export interface BlogSectionProps {
   onChange: () => void;
 }
 
-export function BlogSection(_props: BlogSectionProps) {
-  return null;
+export function BlogSection(props: BlogSectionProps) {
+  return (
+    <Suspense fallback={<SectionLoading title="Blog posts" />}>
+      <BlogPosts {...props} />
+    </Suspense>
+  );
 }

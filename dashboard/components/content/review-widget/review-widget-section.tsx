@@ -1,5 +1,11 @@
-// The Website screen's review widget section.
+'use client';
+// The Website screen's review widget section. Its script loads after the screen's own, which keeps it out of the
+// page's first load.
+import { lazy, Suspense } from 'react';
 import type { ContentHub, ShopProfile } from '@/lib/content/types';
+import { SectionLoading } from '../section-loading';
+
+const ReviewWidgetBody = lazy(() => import('./review-widget-body'));
 
 export interface ReviewWidgetSectionProps {
   /** The hub record as last read. */
@@ -9,6 +15,10 @@ export interface ReviewWidgetSectionProps {
   onChange: () => void;
 }
 
-export function ReviewWidgetSection(_props: ReviewWidgetSectionProps) {
-  return null;
+export function ReviewWidgetSection(props: ReviewWidgetSectionProps) {
+  return (
+    <Suspense fallback={<SectionLoading title="Review widget" />}>
+      <ReviewWidgetBody {...props} />
+    </Suspense>
+  );
 }
