@@ -1,7 +1,7 @@
 import type { Page } from 'playwright-core';
 import { describe, expect, it } from 'vitest';
 import { useHarness } from './harness/harness';
-import { openDashboard, owner, serveSettings } from './signed-in';
+import { openDashboard, owner, servePassedScreenReads, serveSettings } from './signed-in';
 
 const harness = useHarness();
 
@@ -11,10 +11,7 @@ const activeLinks = (page: Page) =>
   page.locator('aside a[aria-current="page"]').evaluateAll((links) => links.map((link) => link.textContent));
 const refreshes = () => harness.api.requests.filter((request) => request.path === '/v1/dashboard/auth/refresh');
 // The customer book these tests pass through reads its list and the locations.
-const serveCustomerReads = () => {
-  harness.api.otherwise('GET', '/v1/dashboard/customers', { json: { customers: [], total: 0 } });
-  harness.api.otherwise('GET', '/v1/dashboard/locations', { json: { locations: [] } });
-};
+const serveCustomerReads = () => servePassedScreenReads(harness);
 
 describe('the gate', () => {
   it('sends a visitor without a session to sign-in with the dashboard path and without its query', async () => {
@@ -152,6 +149,7 @@ describe('the sidebar in a window of 900 pixels', () => {
 
   it('shows the active entry and the account box, and stays in view while the page scrolls', async () => {
     serveSettings(harness);
+    serveCustomerReads();
     const { page } = await openDashboard(harness, '/dashboard/help/', { shell: true });
     await page.setViewportSize({ width: 1280, height: 900 });
     await page.reload();

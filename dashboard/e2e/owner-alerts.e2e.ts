@@ -1,9 +1,11 @@
-import { describe, expect, it } from 'vitest';
+import { beforeEach, describe, expect, it } from 'vitest';
 import type { FakeShell } from './harness/fake-shell';
 import { useHarness } from './harness/harness';
-import { openDashboard, serveSettings } from './signed-in';
+import { openDashboard, servePassedScreenReads, serveSettings } from './signed-in';
 
 const harness = useHarness();
+// The alerts' links open the quotes screen.
+beforeEach(() => servePassedScreenReads(harness));
 
 const hoursAgo = (hours: number) => new Date(Date.now() - hours * 3_600_000).toISOString();
 const item = (id: string, extra: Record<string, unknown> = {}) => ({

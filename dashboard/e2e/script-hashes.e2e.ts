@@ -45,6 +45,7 @@ describe('inline scripts under a hash-only script policy', () => {
   it('hydrates a placeholder page, which needs its scripts, and blocks one whose hash is missing', async () => {
     // A dashboard screen shows only inside the shell, for a signed-in user.
     serveSettings(harness);
+    harness.api.on('GET', '/v1/dashboard/tickets/9', { status: 404, json: { detail: 'Ticket not found' } });
     const { page } = await openDashboard(harness, '/dashboard/tickets/_/?id=9', {
       prepare: async (context) => {
         await context.addInitScript(VIOLATIONS);

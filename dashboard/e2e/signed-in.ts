@@ -168,6 +168,18 @@ export const QUIET_HOME_SUMMARY = {
  * The home screen's reads, answered quietly for tests that open it only to reach the shell. Declared by
  * `openDashboard` as fallbacks: a test's own routes for these paths win, declared before or after.
  */
+/**
+ * Answers, where a test declares nothing else, the reads of screens that the shell's own tests only pass through
+ * on their way (the quotes list with its customer picker, the help articles, the profile).
+ */
+export function servePassedScreenReads(harness: Harness) {
+  harness.api.otherwise('GET', '/v1/dashboard/quotes', { json: { quotes: [] } });
+  harness.api.otherwise('GET', '/v1/dashboard/customers', { json: { customers: [], total: 0 } });
+  harness.api.otherwise('GET', '/v1/dashboard/locations', { json: { locations: [] } });
+  harness.api.otherwise('GET', '/v1/dashboard/help/articles', { json: { articles: [] } });
+  harness.api.otherwise('GET', '/v1/dashboard/me', { json: owner });
+}
+
 export function serveHomeReads(harness: Harness) {
   harness.api.otherwise('GET', '/v1/dashboard', { json: QUIET_HOME_SUMMARY });
   harness.api.otherwise('GET', '/v1/dashboard/appointments', { json: { appointments: [] } });

@@ -181,8 +181,9 @@ describe('reduced motion', () => {
   });
 
   it('animates them in otherwise: the header starts lowered and transparent and comes to rest', async () => {
-    const { page } = await harness.open('/operator/');
-    const served = await page.evaluate(() => fetch('/operator/').then((reply) => reply.text()));
+    // A public page whose document holds its route's loading state, header included, until the page runs.
+    const { page } = await harness.open('/reset/__placeholder/');
+    const served = await page.evaluate(() => fetch('/reset/__placeholder/').then((reply) => reply.text()));
     expect(served).toMatch(/<header [^>]*style="opacity:0(\.\d+)?;transform:translateY\(10px\)"/);
     const header = () =>
       page.$eval('header', (node) => [getComputedStyle(node).opacity, getComputedStyle(node).transform]);
