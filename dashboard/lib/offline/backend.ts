@@ -12,10 +12,11 @@ import { localRefusal } from './refusal';
 import { readRequest, type LocalRequestOptions } from './request';
 import { buildRouteTable, dispatch, PASSTHROUGH, type Passthrough } from './routing';
 import { readOnboardingDefaults, seedDocument } from './seed';
-import { CHAT_HISTORY_PREFIX, FORCE_OFFLINE_KEY, WORKSPACE_KEYS } from './storage-keys';
+import { CHAT_HISTORY_PREFIX, WORKSPACE_KEYS } from './storage-keys';
 import { createTextingStore } from './texting-settings';
 import { createTicketSwitchStore } from './ticket-switches';
 import { createTimes } from './time';
+import { usesService } from './service-use';
 import { authRoutes } from './routes/auth';
 import { homeRoutes } from './routes/home';
 import { notificationsRoutes } from './routes/notifications';
@@ -99,12 +100,7 @@ export function createLocalBff(env: LocalBffEnv, areas: readonly BackendAreaSour
       return reply === PASSTHROUGH ? PASSTHROUGH : copyJson(reply);
     },
     isOnline() {
-      if (!isAbsoluteHttpUrl(config.api_base)) return false;
-      try {
-        return storage.getItem(FORCE_OFFLINE_KEY) !== '1';
-      } catch {
-        return true;
-      }
+      return usesService(config.api_base, storage);
     },
     resetLocalData() {
       const doomed: string[] = [...WORKSPACE_KEYS];

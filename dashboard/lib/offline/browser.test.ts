@@ -23,18 +23,18 @@ describe('the offline back end bound to the page', () => {
     vi.stubGlobal('localStorage', storage);
     const { handleLocalRequest } = await page();
     const account = deployment.offline_account;
-    const reply = handleLocalRequest('/v1/dashboard/auth/login', {
+    const reply = (await handleLocalRequest('/v1/dashboard/auth/login', {
       method: 'POST',
       body: JSON.stringify({ email: account.usernames[0], password: account.password }),
-    }) as { token: string; user: { client_id: string } };
+    })) as { token: string; user: { client_id: string } };
     expect(reply.token).toBe(account.token);
     expect(storage.json('ruvo-local-bff').client_id).toBe(reply.user.client_id);
-    expect(() =>
+    await expect(
       handleLocalRequest('/v1/dashboard/auth/login', {
         method: 'POST',
         body: JSON.stringify({ email: account.usernames[0], password: 'wrong' }),
       }),
-    ).toThrow('Wrong username or password.');
+    ).rejects.toThrow('Wrong username or password.');
   });
 
   it('follows the offline switch when the build has a service address', async () => {
@@ -50,14 +50,14 @@ describe('the offline back end bound to the page', () => {
   it('answers from memory, with a warning, where local storage cannot be reached', async () => {
     vi.stubGlobal('localStorage', undefined);
     const { handleLocalRequest, PASSTHROUGH, resetLocalData } = await page();
-    const settings = handleLocalRequest('/v1/dashboard/settings') as { client: { id: string } };
+    const settings = (await handleLocalRequest('/v1/dashboard/settings')) as { client: { id: string } };
     expect(settings.client.id).toMatch(/^local-[0-9a-f]{8}$/);
     expect(console.warn).toHaveBeenCalledWith(
       '[local-bff] Failed to load snapshot — reseeding.',
       expect.any(TypeError),
     );
-    expect(handleLocalRequest('/v1/dashboard/help')).toBe(PASSTHROUGH);
-    expect(() => resetLocalData()).not.toThrow();
+    expect(await handleLocalRequest('/v1/dashboard/help')).toBe(PASSTHROUGH);
+    await expect(resetLocalData()).resolves.toBeUndefined();
   });
 });
 
@@ -81,15 +81,15 @@ describe('the route groups the page is given', () => {
   ])('answer %s %s from the page’s storage', async (method, path, key) => {
     vi.stubGlobal('localStorage', new FakeStorage());
     const { handleLocalRequest } = await page();
-    expect(handleLocalRequest(path, { method })).toHaveProperty(key);
+    expect(await handleLocalRequest(path, { method })).toHaveProperty(key);
   });
 
   it('refuse a campaign write and leave a look-alike path to the network', async () => {
     vi.stubGlobal('localStorage', new FakeStorage());
     const { handleLocalRequest, PASSTHROUGH } = await page();
-    expect(() => handleLocalRequest('/v1/dashboard/campaigns', { method: 'POST', body: '{}' })).toThrow(
+    await expect(handleLocalRequest('/v1/dashboard/campaigns', { method: 'POST', body: '{}' })).rejects.toThrow(
       expect.objectContaining({ status: 404, payload: { detail: expect.stringContaining('live brain') } }),
     );
-    expect(handleLocalRequest('/v1/dashboard/campaignsX')).toBe(PASSTHROUGH);
+    expect(await handleLocalRequest('/v1/dashboard/campaignsX')).toBe(PASSTHROUGH);
   });
 });

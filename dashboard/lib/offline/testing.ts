@@ -3,7 +3,7 @@
 
 import { deployment } from '../deployment';
 import { createLocalBff, type LocalBff } from './backend';
-import { ROUTE_AREAS } from './browser';
+import { ROUTE_AREAS } from './route-areas';
 import type { BackendAreaSource } from './context';
 import type { Clock, KeyValueStorage, LocalBffEnv, Logger, OfflineConfig } from './env';
 
