@@ -26,7 +26,8 @@ describe('the gate', () => {
     const { page } = await openDashboard(harness, '/dashboard/quotes/', { shell: true, expiresInDays: 4 });
     await page.getByRole('link', { name: 'Quotes' }).waitFor();
     await expect.poll(() => refreshes().length).toBe(1);
-    await page.getByRole('link', { name: 'Customers' }).click();
+    // The navigation's own link: the quotes screen offers one to the customer book too.
+    await page.locator('aside').getByRole('link', { name: 'Customers', exact: true }).click();
     await page.waitForURL('**/dashboard/customers/');
     await expect.poll(() => refreshes().length).toBe(2);
     // Nothing else renews it: the five-day rule is left to the restore inside the shell.
