@@ -25,8 +25,11 @@ class InTheTray(WithATrayHost):
         self.assertTrue(app.wait_until(lambda: popup_menu_shown(self.program)), "the menu did not open")
 
     def test_close_hides_and_a_left_click_brings_it_back_focused_where_it_was(self):
+        start = app.geometry(self.window)
         app.x11("xdotool", "windowmove", "--sync", self.window, "300", "120")
-        before = app.wait_until(lambda: (g := app.geometry(self.window))["x"] != 0 and g)
+        # The window manager may place the frame after the move request has returned: wait until the window has
+        # left where it was, or the place compared below is the old one.
+        before = app.wait_until(lambda: (g := app.geometry(self.window)) != start and g["x"] != 0 and g)
         self.close_into_tray()
         click(self.icon, 1)
         self.assertTrue(app.wait_until(lambda: mapped(self.window)), "the window did not come back")
