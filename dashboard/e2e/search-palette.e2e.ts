@@ -56,6 +56,8 @@ describe('the search palette', () => {
 
     await page.getByRole('button', { name: 'Search the workspace' }).click();
     await expect.poll(() => dialog.getByPlaceholder('Search names, jobs, conversations…').inputValue()).toBe('');
+    // Typed keys go where the focus is: only once the field has it do they reach the search.
+    await expect.poll(() => input.evaluate((element) => element === document.activeElement)).toBe(true);
     await page.keyboard.type('abc');
     await dialog.getByRole('button', { name: /Abc & Sons/ }).click();
     await page.waitForURL((url) => url.pathname === '/dashboard/customers/');
